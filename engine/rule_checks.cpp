@@ -1,0 +1,78 @@
+#include "rule_checks.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/css_root.h"
+#include "engine/dictionary.h"
+#include "engine/text_util.h"
+
+namespace stylewick {
+
+namespace {
+
+template <typename Visit>
+void ForEachDeclaration(const TCssSelectorNode& rule, Visit visit) {
+  for (const auto& child : rule.Children)
+    if (IsProperty(child.get())) visit(static_cast<const TCssPropertyNode&>(*child));
+}
+
+}  // namespace
+
+void ColourPairing(const TCssSelectorNode& rule) {
+  bool colour = false, background = false;
+  const TCssPropertyNode* last = nullptr;
+  ForEachDeclaration(rule, [&](const TCssPropertyNode& p) {
+    std::string_view name = TrimView(p.Name);
+    bool isColour = EqualsNoCase(name, "color");
+    bool isBackground = EqualsNoCase(name, "background-color");
+    if (!isBackground && EqualsNoCase(name, "background")) {
+      std::string v = ToLower(p.Value);
+      isBackground = Contains(v, "#") || Contains(v, "rgb(");
+    }
+    colour |= isColour;
+    background |= isBackground;
+    if (isColour || isBackground) last = &p;
+  });
+  if (!last || colour == background) return;
+  rule.Root->Report(last->StartPos, source::Parser, last->Text, colour ? msg::NoBackgroundColor : msg::NoColor);
+}
+
+void DuplicateDeclarations(const TCssSelectorNode& rule) {
+  std::unordered_set<std::string> seen;
+  ForEachDeclaration(rule, [&](const TCssPropertyNode& p) {
+    if (!seen.insert(ToLower(p.Name)).second)
+      rule.Root->Report(p.StartPos, source::Parser, "Property " + p.Name + " defined more then once",
+                        msg::MultipleDefinition);
+  });
+}
+
+void ShorthandRedefinitions(const TCssSelectorNode& rule, const TAttributesList& dictionary) {
+  std::vector<const TShorthandProperty*> present;
+  ForEachDeclaration(rule, [&](const TCssPropertyNode& p) {
+    const TShorthandProperty* s = dictionary.FindShorthand(TrimView(p.Name));
+    if (s && std::find(present.begin(), present.end(), s) == present.end()) present.push_back(s);
+  });
+  if (present.empty()) return;
+  std::sort(present.begin(), present.end(),
+            [](const TShorthandProperty* a, const TShorthandProperty* b) { return ToLower(a->Name) < ToLower(b->Name); });
+  std::vector<std::vector<std::string>> parts;
+  for (const TShorthandProperty* s : present) {
+    std::vector<std::string> lower;
+    for (const std::string& part : SplitCommaList(s->Parts)) lower.push_back(ToLower(part));
+    parts.push_back(std::move(lower));
+  }
+  ForEachDeclaration(rule, [&](const TCssPropertyNode& p) {
+    std::string name = ToLower(TrimView(p.Name));
+    for (size_t i = 0; i < present.size(); ++i) {
+      if (std::find(parts[i].begin(), parts[i].end(), name) != parts[i].end()) {
+        rule.Root->Report(p.StartPos, source::Parser, "The shorthand property " + present[i]->Name +
+                                                          " redifined by: " + p.Name,
+                          msg::ShorthandRedefined);
+        return;
+      }
+    }
+  });
+}
+
+}  // namespace stylewick
