@@ -1,6 +1,7 @@
 #include "css_root.h"
 
 #include "engine/dictionary.h"
+#include "engine/selector_parser.h"
 #include "engine/text_util.h"
 
 namespace stylewick {
@@ -54,6 +55,15 @@ std::string TCustomCssRoot::UniqueSelectorName(const std::string& base) const {
       }
     if (!taken) return candidate;
   }
+}
+
+TCssSelectorNode* TCustomCssRoot::FindRule(const std::string& selector) {
+  for (const auto& child : Children)
+    if (IsSelectorNode(child.get())) {
+      auto* rule = static_cast<TCssSelectorNode*>(child.get());
+      if (rule->Selector().ContainsSelector(selector, false)) return rule;
+    }
+  return nullptr;
 }
 
 std::string TCustomCssRoot::PropertyValue(const TCssSelectorNode* rule, const std::string& name) {

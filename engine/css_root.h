@@ -50,6 +50,8 @@ public:
   std::vector<RuleLine> RuleList() const;
   // base + "new" + the smallest N >= 1 that names no rule (ignoring case).
   std::string UniqueSelectorName(const std::string& base) const;
+  // The first top-level rule whose selector list holds selector (ignoring case).
+  TCssSelectorNode* FindRule(const std::string& selector);
   // Value of the first declaration of rule named exactly name; "" when none.
   static std::string PropertyValue(const TCssSelectorNode* rule, const std::string& name);
 

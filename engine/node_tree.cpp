@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "text_util.h"
+#include "engine/selector_parser.h"
+#include "engine/text_util.h"
 
 namespace stylewick {
 
@@ -49,6 +50,22 @@ TCssSelectorNode::TCssSelectorNode(TCustomCssRoot* root, NodeKind kind) : TCSSNo
 TCssSelectorNode::~TCssSelectorNode() = default;
 
 void TCssSelectorNode::Clear() { Children.clear(); }
+
+TSelectorParser& TCssSelectorNode::Selector() {
+  if (!selector_) {
+    selector_ = std::make_unique<TSelectorParser>(Root);
+    selector_->Reporting = false;
+    selector_->Parse(Text);
+  }
+  return *selector_;
+}
+
+void TCssSelectorNode::ParseSelector() {
+  if (!selector_) selector_ = std::make_unique<TSelectorParser>(Root);
+  selector_->Reporting = true;
+  selector_->Parse(Text);
+  selector_->Reporting = false;
+}
 
 TCSSNode* TCssSelectorNode::AddChild(std::unique_ptr<TCSSNode> child) {
   child->Parent = this;

@@ -13,6 +13,7 @@ namespace stylewick {
 class TCustomCssRoot;
 class TCssSelectorNode;
 class TCssPropertyNode;
+class TSelectorParser;
 
 enum class NodeKind : uint8_t {
   Rule,            // TCssSelectorNode
@@ -71,6 +72,11 @@ public:
   virtual void Clear();  // frees every child
   TCSSNode* AddChild(std::unique_ptr<TCSSNode> child);
 
+  // The parsed selector list of Text, parsed on first use without checks.
+  TSelectorParser& Selector();
+  // Parses Text into Selector with its checks; the parser calls it as the rule opens.
+  void ParseSelector();
+
   std::vector<std::unique_ptr<TCSSNode>> Children;
   int32_t BlockStart = 0;  // first character after "{"
   int32_t BlockEnd = 0;    // first character after "}"
@@ -87,6 +93,9 @@ public:
   // Neighbours of node in this node's Children; null at either end.
   TCSSNode* PreviousSibling(const TCSSNode* node) const;
   TCSSNode* NextSibling(const TCSSNode* node) const;
+
+private:
+  std::unique_ptr<TSelectorParser> selector_;
 };
 
 TCssPropertyNode* LastDeclaration(const TCssSelectorNode* rule);
