@@ -36,6 +36,8 @@ public:
                                               const std::string& text, MessageType type)>;
   using RootEvent = std::function<void(TCustomCssRoot& sender)>;
   using AfterReadEvent = std::function<void(TCustomCssRoot& sender, bool success)>;
+  // Rewrites a declaration's value while a specification file is parsed.
+  using ValueRewriter = std::function<void(TCustomCssRoot& sender, TCssPropertyNode& declaration)>;
 
   TCustomCssRoot();
   ~TCustomCssRoot() override;
@@ -77,6 +79,7 @@ public:
   ParserErrorEvent OnCriticalError;
   RootEvent OnBeforeRead;
   AfterReadEvent OnAfterRead;
+  ValueRewriter LexerValueRewriter;  // values are stored as written while none is set
 };
 
 // The root that reads a specification file; it owns the dictionary it fills.
