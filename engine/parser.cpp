@@ -114,7 +114,7 @@ private:
   void MakeDeclaration(int32_t endLocal, int32_t stopLocal);
   void CheckDeclaration(TCssPropertyNode& p);
   void CloseFrame(Frame& frame, size_t closeLocal, bool closed);
-  void FinishPendingText(int32_t endLocal);
+  void FinishPendingText();
   void End();
 
   TCustomCssRoot& root_;
@@ -191,6 +191,7 @@ TCSSNode* Pass::Attach(std::unique_ptr<TCSSNode> node) {
 }
 
 void Pass::AddToken(std::unique_ptr<TCSSNode> node, const std::string& token, size_t i) {
+  ClearAcc();  // the next selector starts after the token
   node->Text = token;
   node->StartPos = At(i);
   node->EndPos = node->StopPos = At(i + token.size());
@@ -460,12 +461,12 @@ void Pass::OpenBlock(size_t i) {
 }
 
 // Text collected when a block closes or the text ends without its terminator.
-void Pass::FinishPendingText(int32_t endLocal) {
+void Pass::FinishPendingText() {
   if (AccBlank()) return;
   if (state_ == kBlock) {
     MakeDeclaration(accEnd_, accEnd_);
   } else if (state_ == kImport || state_ == kCharset || state_ == kAtLine || state_ == kUnknownLine) {
-    MakeLineAtRule(state_, endLocal, endLocal);
+    MakeLineAtRule(state_, accEnd_, accEnd_);
   }
 }
 
@@ -486,9 +487,12 @@ void Pass::CloseFrame(Frame& frame, size_t closeLocal, bool closed) {
 void Pass::CloseBlock(size_t i) {
   if (frames_.empty()) {
     if (braceSeen_) Report(At(lastBrace_), source::Parser, Snippet(i), msg::DoubleClosedBlock);
+    // What stood before a stray "}" cannot start the next rule.
+    ClearAcc();
+    state_ = kTop;
     return;
   }
-  FinishPendingText(accEnd_);
+  FinishPendingText();
   Frame frame = std::move(frames_.back());
   frames_.pop_back();
   CloseFrame(frame, i, true);
@@ -591,6 +595,7 @@ void Pass::CheckDeclaration(TCssPropertyNode& p) {
   }
   if (reporting_) {
     int type = p.DeclarationErrorType();
+    if (type == msg::ValueMissing && StartsWith(p.Name, "--")) type = 0;  // "--x:;" is a valid empty custom property
     if (type != 0) Report(p.EndPos, source::Parser, p.Text, static_cast<MessageType>(type));
   }
 }
@@ -607,7 +612,7 @@ void Pass::End() {
     state_ = savedState_;
   }
   // What was being written when the text ended is kept, so no tool loses it.
-  FinishPendingText(static_cast<int32_t>(n));
+  FinishPendingText();
   std::vector<Frame> open = std::move(frames_);
   frames_.clear();
   for (auto it = open.rbegin(); it != open.rend(); ++it) CloseFrame(*it, n, false);

@@ -38,7 +38,7 @@ inline void FillTestDictionary(TAttributesList& dict) {
          "", "");
   dict.AddShorthand({"margin", "margin-top, margin-left"});
   for (const char* k : {"@import", "@charset", "@namespace"}) dict.AddAtKeyword({k, atkind::AllowLine});
-  for (const char* k : {"@media", "@supports", "@keyframes", "@layer", "@container"})
+  for (const char* k : {"@media", "@supports", "@keyframes", "@-webkit-keyframes", "@layer", "@container"})
     dict.AddAtKeyword({k, atkind::AllowSubset});
   for (const char* k : {"@font-face", "@page"}) dict.AddAtKeyword({k, atkind::AllowBlock});
   dict.AddAtKeyword({"@denied", atkind::DenyLine});
