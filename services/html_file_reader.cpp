@@ -1,0 +1,268 @@
+#include "html_file_reader.h"
+
+#include <filesystem>
+
+#include "file_io.h"
+#include "html_text.h"
+#include "url.h"
+
+namespace stylewick {
+
+namespace fs = std::filesystem;
+using html_text::Lower;
+using html_text::SameNoCase;
+using html_text::TrimBlanks;
+
+namespace {
+
+enum class LinkType { None, Stylesheet, Alternate };
+
+// A link counts when it has an href and its rel, without blanks, is
+// "stylesheet" or "alternatestylesheet" (in any case).
+LinkType StylesheetLinkType(const DomNode& link) {
+  if (!link.HasAttribute("href") || !link.HasAttribute("rel")) return LinkType::None;
+  std::string rel;
+  for (char c : link.Attribute("rel"))
+    if (!html_text::IsBlank(c)) rel += html_text::LowerChar(c);
+  if (rel == "stylesheet") return LinkType::Stylesheet;
+  if (rel == "alternatestylesheet") return LinkType::Alternate;
+  return LinkType::None;
+}
+
+// The element whose start in the source marks where the page's body begins.
+const DomNode* BodyPart(const DomDocument& doc) {
+  if (const DomNode* html = doc.FirstElement("html")) {
+    for (const auto& child : html->Children())
+      if (child->Name() == "body" || child->Name() == "frameset") return child.get();
+  }
+  if (const DomNode* body = doc.FirstElement("body")) return body;
+  return doc.FirstElement("frameset");
+}
+
+std::unique_ptr<DomNode> StyleElement(std::string_view text, const std::string& media, const std::string& title) {
+  auto style = DomNode::CreateElement("style");
+  style->SetAttribute("type", "text/css");
+  if (!media.empty()) style->SetAttribute("media", media);
+  if (!title.empty()) style->SetAttribute("title", title);
+  style->AppendChild(DomNode::CreateText(std::string(text)));
+  return style;
+}
+
+std::unique_ptr<DomNode> LinkElement(std::string_view rel, std::string_view href, const std::string& media,
+                                     const std::string& title) {
+  auto link = DomNode::CreateElement("link");
+  link->SetAttribute("rel", std::string(rel));
+  link->SetAttribute("href", std::string(href));
+  if (!media.empty()) link->SetAttribute("media", media);
+  if (!title.empty()) link->SetAttribute("title", title);
+  return link;
+}
+
+// The head's children, taken before any of them is removed.
+std::vector<const DomNode*> ChildrenOf(const DomNode& node) {
+  std::vector<const DomNode*> children;
+  for (const auto& child : node.Children()) children.push_back(child.get());
+  return children;
+}
+
+}  // namespace
+
+StylesheetLocation LocateStylesheet(const std::string& pageFolder, std::string_view href) {
+  std::string_view trimmed = TrimBlanks(href);
+  if (trimmed.empty()) return {};
+  if (IsOnlineAddress(trimmed)) return {StylesheetPlace::Online, std::string(trimmed)};
+  if (trimmed.substr(0, 2) == "//") return {StylesheetPlace::Online, "https:" + std::string(trimmed)};
+
+  std::string path = FileUrlToPath(trimmed);
+  if (!UrlScheme(path).empty()) return {StylesheetPlace::NotFound, path};  // ftp:, data:, ...
+  if (path == trimmed) path = PercentDecode(trimmed.substr(0, trimmed.find_first_of("?#")));
+  fs::path named = fs::path(path).lexically_normal();
+  if (named.is_absolute())
+    return {FileExists(named.string()) ? StylesheetPlace::Local : StylesheetPlace::NotFound, named.string()};
+
+  std::error_code ec;
+  if (!pageFolder.empty() && fs::is_directory(pageFolder, ec)) {
+    fs::path full = (fs::path(pageFolder) / named).lexically_normal();
+    if (FileExists(full.string())) return {StylesheetPlace::Local, full.string()};
+    fs::path bare = (fs::path(pageFolder) / named.filename()).lexically_normal();
+    if (FileExists(bare.string())) return {StylesheetPlace::Local, bare.string()};
+  }
+  return {StylesheetPlace::NotFound, named.string()};
+}
+
+THTMLFileReader::THTMLFileReader(HtmlMessages& messages) : messages_(messages) {}
+
+std::string THTMLFileReader::PageFolder() const {
+  if (FileName.empty()) return {};
+  std::error_code ec;
+  fs::path page = fs::absolute(FileName, ec);
+  return ec ? std::string() : page.lexically_normal().parent_path().string();
+}
+
+int THTMLFileReader::ReadFromFile(const std::string& fileName, bool& success) {
+  success = false;
+  FileName = fileName;
+  PageText page = ReadPageFile(fileName);
+  SourceText = std::move(page.Text);
+  Encoding = page.Encoding;
+  ByteOrderMark = page.ByteOrderMark;
+  ClearStyles();
+  StrippedHtml.clear();
+
+  std::unique_ptr<DomDocument> doc = DomDocument::Parse(SourceText);
+  DomNode* head = doc ? doc->FirstElement("head") : nullptr;
+  Loaded = true;
+  if (!head) {
+    messages_.ShowWarning(std::string("No header (") + (doc ? "1" : "2") + ") found in " + fileName +
+                          ", can't read style info");
+    return 0;
+  }
+  for (const DomNode* child : ChildrenOf(*head)) {
+    if (!child->IsElement()) continue;
+    if (child->Name() == "style") {
+      TakeStyleElement(*child);
+    } else if (child->Name() == "link") {
+      LinkType type = StylesheetLinkType(*child);
+      if (type == LinkType::None) continue;
+      TakeLinkElement(*child, type == LinkType::Alternate);
+    } else {
+      continue;
+    }
+    head->RemoveChild(*child);
+  }
+  StrippedHtml = doc->ToHtml();
+  success = true;
+  return StyleCount();
+}
+
+void THTMLFileReader::TakeStyleElement(const DomNode& style) {
+  for (const auto& child : style.Children()) {
+    if (child->Kind() != DomKind::Text && child->Kind() != DomKind::CData) continue;
+    TStyleRec& rec = AddStyle();
+    rec.Text = child->Text();
+    rec.Media = style.Attribute("media");
+    rec.Title = style.Attribute("title");
+  }
+}
+
+void THTMLFileReader::TakeLinkElement(const DomNode& link, bool alternate) {
+  TStyleRec& rec = AddStyle();
+  rec.Href = link.Attribute("href");
+  rec.Media = link.Attribute("media");
+  rec.Title = link.Attribute("title");
+  rec.Kind = alternate ? stylekind::Alternate : rec.Title.empty() ? stylekind::Persistent : stylekind::Preferred;
+
+  StylesheetLocation where = LocateStylesheet(PageFolder(), rec.Href);
+  rec.FileName = where.Path;
+  if (where.Place == StylesheetPlace::Online) {
+    rec.Online = true;
+    return;
+  }
+  if (where.Place == StylesheetPlace::Local) {
+    try {
+      rec.Text = ReadPageFile(where.Path).Text;
+    } catch (const FileError&) {
+      rec.Text.clear();  // unreadable counts as missing
+    }
+  }
+  rec.Missing = rec.Text.empty() ? 1 : 0;
+}
+
+std::string SpliceAtBody(const DomDocument& doc, std::string_view source, const CharacterFits& fits) {
+  HtmlWriteOptions options;
+  options.Fits = fits;
+  options.StopAt = BodyPart(doc);
+  std::string head = doc.ToHtml(options);
+  if (!options.StopAt) {  // no body element: split at the text "<body" instead
+    size_t at = html_text::FindNoCase(head, "<body");
+    head.resize(at == std::string::npos ? 0 : at);
+  }
+
+  size_t bodyStart = 0;
+  std::unique_ptr<DomDocument> original = DomDocument::Parse(source);
+  const DomNode* body = original ? BodyPart(*original) : nullptr;
+  if (body && body->SourceOffset() <= source.size()) {
+    bodyStart = body->SourceOffset();
+  } else {
+    size_t at = html_text::FindNoCase(source, "<body");
+    if (at != std::string_view::npos) bodyStart = at;
+  }
+  return head + std::string(source.substr(bodyStart));
+}
+
+std::string THTMLFileReader::Reassemble(bool embedAll) const {
+  std::unique_ptr<DomDocument> doc = DomDocument::Parse(StrippedHtml);
+  DomNode* head = doc ? doc->FirstElement("head") : nullptr;
+  if (!head) return StrippedHtml;
+  for (const auto& rec : styles_) {
+    if (!embedAll && !rec->FileName.empty()) {
+      std::string_view rel = rec->Kind == stylekind::Alternate ? "alternate stylesheet" : "stylesheet";
+      head->AppendChild(LinkElement(rel, rec->Href, rec->Media, rec->Title));
+    } else if (!rec->Text.empty()) {
+      head->AppendChild(StyleElement(rec->Text, rec->Media, rec->Title));
+    }
+  }
+  return SpliceAtBody(*doc, SourceText, FitsEncoding(Encoding));
+}
+
+bool THTMLFileReader::WriteToFile(const std::string& fileName) {
+  if (!Loaded) return false;
+  std::string target = fileName.empty() ? FileName : fileName;
+  WriteFileAtomically(target, EncodePageText(Reassemble(false), Encoding, ByteOrderMark));
+  FileName = target;
+  return true;
+}
+
+std::string THTMLFileReader::HtmlWithEmbeddedStyles() const { return Loaded ? Reassemble(true) : StrippedHtml; }
+
+std::string THTMLFileReader::MergedText() const {
+  std::string merged;
+  for (const auto& rec : styles_) merged += rec->Text + "\n";
+  return merged;
+}
+
+TStyleRec& THTMLFileReader::AddStyle() {
+  styles_.push_back(std::make_unique<TStyleRec>());
+  styles_.back()->Reader = this;
+  return *styles_.back();
+}
+
+void THTMLFileReader::ClearStyles() { styles_.clear(); }
+
+bool THTMLFileReader::RemoveStyle(const TStyleRec& style) {
+  for (auto it = styles_.begin(); it != styles_.end(); ++it) {
+    if (it->get() != &style) continue;
+    styles_.erase(it);
+    return true;
+  }
+  return false;
+}
+
+TStyleRec* THTMLFileReader::StyleAt(int index) const {
+  if (index < 0 || index >= StyleCount()) return nullptr;
+  return styles_[static_cast<size_t>(index)].get();
+}
+
+std::string InsertStyleInfo(HtmlMessages& messages, const std::string& pageFile, std::string_view href,
+                            std::string_view text, bool embed) {
+  PageText page = ReadPageFile(pageFile);
+  std::unique_ptr<DomDocument> doc = DomDocument::Parse(page.Text);
+  DomNode* head = doc ? doc->FirstElement("head") : nullptr;
+  if (!head) {
+    messages.ShowWarning("No header found in " + pageFile + ", can't insert style info");
+    return {};
+  }
+  for (const DomNode* child : ChildrenOf(*head)) {
+    bool isStyle = child->Name() == "style";
+    bool isLink = child->Name() == "link" && SameNoCase(TrimBlanks(child->Attribute("rel")), "stylesheet");
+    if (child->IsElement() && (isStyle || isLink)) head->RemoveChild(*child);
+  }
+  if (embed) {
+    head->AppendChild(StyleElement(text, {}, {}));
+  } else {
+    head->AppendChild(LinkElement("stylesheet", href, {}, {}));
+  }
+  return SpliceAtBody(*doc, page.Text, FitsEncoding(page.Encoding));
+}
+
+}  // namespace stylewick
