@@ -53,6 +53,19 @@ const TAttributesList& EmptyDictionary() {
   return empty;
 }
 
+enum class CharClass : uint8_t { Plain, Special, TopLevel };
+
+// Which characters the pass must look at; "TopLevel" ones only matter outside blocks.
+struct CharClasses {
+  CharClass of[256];
+  CharClasses() {
+    for (CharClass& k : of) k = CharClass::Plain;
+    for (unsigned char c : std::string_view("{}();\"'\\/*\n\r")) of[c] = CharClass::Special;
+    for (unsigned char c : std::string_view("[]@<-")) of[c] = CharClass::TopLevel;
+  }
+};
+const CharClasses kClasses;
+
 // One open "{": a rule (declarations inside) or a subset block (rules inside).
 struct Frame {
   TCssSelectorNode* node = nullptr;  // receives the children
@@ -98,6 +111,27 @@ private:
   void ClearAcc() {
     acc_.clear();
     accStart_ = accEnd_ = -1;
+  }
+  // A character with no meaning in the current state: it is only collected.
+  bool Plain(char c) const {
+    if (state_ == kComment) return c != '*';
+    if (inString_) return !(c == '"' || c == '\'' || c == '\\' || c == '\n' || c == '\r');
+    const CharClass k = kClasses.of[static_cast<unsigned char>(c)];
+    return k == CharClass::Plain || (k == CharClass::TopLevel && state_ != kTop);
+  }
+  void AppendRun(size_t from, size_t to) {
+    if (state_ == kComment) {
+      comment_.append(text_, from, to - from);
+      return;
+    }
+    acc_.append(text_, from, to - from);
+    size_t first = from;
+    while (first < to && IsBlank(text_[first])) ++first;
+    if (first == to) return;
+    if (accStart_ < 0) accStart_ = static_cast<int32_t>(first);
+    size_t last = to;
+    while (IsBlank(text_[last - 1])) --last;
+    accEnd_ = static_cast<int32_t>(last);
   }
   TCssSelectorNode& Current() { return frames_.empty() ? root_ : *frames_.back().node; }
   bool CurrentDropped() const { return !frames_.empty() && frames_.back().dropped; }
@@ -203,6 +237,16 @@ void Pass::Run() {
   size_t i = 0;
   for (; i < n; ++i) {
     const char c = text_[i];
+
+    // Most characters are only collected: take the whole run at once.
+    if (skip_ == 0 && !skipNext_ && !inUrl_ && Plain(c)) {
+      size_t j = i + 1;
+      while (j < n && Plain(text_[j])) ++j;
+      AppendRun(i, j);
+      backslashes_ = 0;
+      i = j - 1;
+      continue;
+    }
 
     // A line holding only ">>EOF" ends the stylesheet.
     if (state_ != kComment && state_ != kBlock && acc_.size() <= 16 && accEnd_ - accStart_ == 5 &&
