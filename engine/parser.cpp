@@ -9,7 +9,7 @@
 #include "engine/dictionary.h"
 #include "engine/folding.h"
 #include "engine/rule_checks.h"
-#include "engine/text_util.h"
+#include "services/text_util.h"
 #include "engine/value_check.h"
 #include "services/text_encoding.h"
 
@@ -26,13 +26,16 @@ bool IsNameChar(char c) {
   return std::isalnum(u) || c == '-' || c == '_' || u >= 0x80;
 }
 
-// Characters that cannot stand in a property name.
-bool IsInvalidNameChar(char c) {
-  auto u = static_cast<unsigned char>(c);
-  if (u == 0x7F) return true;
-  if (u >= 0x80) return false;  // names may hold any non-ASCII character
-  return std::string_view(" !\"#$%&'()*+,./:;<=>?@[\\]^`{|}~").find(c) != std::string_view::npos;
-}
+// Characters that cannot stand in a property name; non-ASCII ones can.
+struct InvalidNameChars {
+  bool of[256] = {};
+  InvalidNameChars() {
+    for (unsigned char c : std::string_view(" !\"#$%&'()*+,./:;<=>?@[\\]^`{|}~\x7F")) of[c] = true;
+  }
+};
+const InvalidNameChars kInvalidNameChars;
+
+bool IsInvalidNameChar(char c) { return kInvalidNameChars.of[static_cast<unsigned char>(c)]; }
 
 // "from", "to" and percentages, comma separated: the selectors of keyframes.
 bool IsKeyframeSelectorList(std::string_view text) {
@@ -518,8 +521,7 @@ void Pass::CloseFrame(Frame& frame, size_t closeLocal, bool closed) {
   if (frame.rule) {
     TCssSelectorNode& node = *frame.node;
     node.StopPos = node.BlockEnd = At(closeLocal + (closed ? 1 : 0));
-    size_t start = static_cast<size_t>(node.BlockStart - off_);
-    node.BlockText = start <= closeLocal ? text_.substr(start, closeLocal - start) : "";
+    if (node.Folded) node.HiddenText = node.BlockText();
     if (reporting_ && !frame.subset) {
       ColourPairing(node);
       DuplicateDeclarations(node);

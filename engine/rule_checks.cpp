@@ -1,11 +1,10 @@
 #include "rule_checks.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/css_root.h"
 #include "engine/dictionary.h"
-#include "engine/text_util.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 
@@ -39,12 +38,19 @@ void ColourPairing(const TCssSelectorNode& rule) {
 }
 
 void DuplicateDeclarations(const TCssSelectorNode& rule) {
-  std::unordered_set<std::string> seen;
-  ForEachDeclaration(rule, [&](const TCssPropertyNode& p) {
-    if (!seen.insert(ToLower(p.Name)).second)
-      rule.Root->Report(p.StartPos, source::Parser, "Property " + p.Name + " defined more then once",
-                        msg::MultipleDefinition);
-  });
+  // Rules hold few declarations: comparing with the earlier ones is cheaper than hashing.
+  const auto& children = rule.Children;
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (!IsProperty(children[i].get())) continue;
+    const auto& p = static_cast<const TCssPropertyNode&>(*children[i]);
+    for (size_t k = 0; k < i; ++k) {
+      if (IsProperty(children[k].get()) && EqualsNoCase(static_cast<const TCssPropertyNode&>(*children[k]).Name, p.Name)) {
+        rule.Root->Report(p.StartPos, source::Parser, "Property " + p.Name + " defined more then once",
+                          msg::MultipleDefinition);
+        break;
+      }
+    }
+  }
 }
 
 void ShorthandRedefinitions(const TCssSelectorNode& rule, const TAttributesList& dictionary) {

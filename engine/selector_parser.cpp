@@ -1,6 +1,6 @@
 #include "engine/selector_parser.h"
 
-#include "engine/text_util.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 

@@ -2,6 +2,7 @@
 // Small string helpers shared by the whole engine. Case-insensitive means ASCII
 // case folding; blanks are every byte up to and including the space.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,27 @@ std::vector<std::string> SplitCommaList(std::string_view s);
 std::vector<std::string> Split(std::string_view s, char sep);
 
 std::string Join(const std::vector<std::string>& parts, std::string_view sep);
+
+// A lower-cased copy that lives on the stack for short texts, for lookups
+// in the hash indexes without allocating.
+class LowerCopy {
+public:
+  explicit LowerCopy(std::string_view s);
+  LowerCopy(const LowerCopy&) = delete;
+  LowerCopy& operator=(const LowerCopy&) = delete;
+  std::string_view view() const { return view_; }
+
+private:
+  char small_[64];
+  std::string large_;
+  std::string_view view_;
+};
+
+// Lets unordered containers keyed by std::string be searched with a string_view.
+struct StringHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 
 // Replaces every occurrence of from by to.
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
