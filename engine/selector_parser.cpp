@@ -1,12 +1,756 @@
 #include "engine/selector_parser.h"
 
-#include "services/text_util.h"
+#include <array>
+#include <unordered_set>
+
+#include "engine/css_root.h"
+#include "engine/dictionary.h"
+#include "engine/text_util.h"
 
 namespace stylewick {
 
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+const std::string kEmpty;
+
+const std::array<std::string, kCombinatorCount> kCombinatorNames = {"Single", "Child",  "First",
+                                                                     "Second", "Next", "Sibling"};
+const std::array<const char*, kCombinatorCount> kCombinatorWritten = {"", " ", " * ", " > ", " + ", " ~ "};
+
+const std::array<std::string, kOperatorCount> kOperatorNames = {
+    "Empty attribut", "Exact match",  "Has value",      "First value",
+    "Prefix match",   "Suffix match", "Substring match"};
+const std::array<const char*, kOperatorCount> kOperatorWritten = {"", "=", "~=", "|=", "^=", "$=", "*="};
+
+const std::array<std::string, 4> kKindNames = {"Unknown selector", "Universal selector", "Type selector",
+                                               "ID selector"};
+
+template <size_t N>
+const std::string& Lookup(const std::array<std::string, N>& table, int index) {
+  return index >= 0 && index < static_cast<int>(N) ? table[index] : kEmpty;
+}
+
+// ---------------------------------------------------------------------------
+// Scanning. Selector text is read in units: a character, an escape, a string,
+// a bracketed condition or a parenthesised argument. Only single characters
+// at the top level are structure; everything inside the others is content.
+
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsNewline(char c) { return c == '\n' || c == '\r' || c == '\f'; }
+bool IsCssWhitespace(char c) { return c == ' ' || c == '\t' || IsNewline(c); }
+bool IsNonAscii(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+bool IsCombinatorChar(char c) { return c == '>' || c == '+' || c == '~'; }
+
+bool IsNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-' || c == '_' || IsNonAscii(c);
+}
+
+// Offset past the escape that starts at s[i] (a backslash): up to six hex
+// digits and the one blank that may end them, or the character after it. A
+// backslash at the end or before a line break escapes nothing.
+size_t EscapeEnd(std::string_view s, size_t i) {
+  size_t j = i + 1;
+  if (j >= s.size() || IsNewline(s[j])) return j;
+  if (!IsHexDigit(s[j])) {
+    ++j;
+    while (j < s.size() && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80) ++j;  // rest of a UTF-8 sequence
+    return j;
+  }
+  size_t hexEnd = j;
+  while (hexEnd < s.size() && hexEnd - j < 6 && IsHexDigit(s[hexEnd])) ++hexEnd;
+  if (hexEnd < s.size() && IsCssWhitespace(s[hexEnd])) {
+    bool crlf = s[hexEnd] == '\r' && hexEnd + 1 < s.size() && s[hexEnd + 1] == '\n';
+    hexEnd += crlf ? 2 : 1;
+  }
+  return hexEnd;
+}
+
+// Offset past the string that starts at s[i]; the end of s when it never closes.
+size_t StringEnd(std::string_view s, size_t i) {
+  char quote = s[i];
+  for (size_t j = i + 1; j < s.size(); ++j) {
+    if (s[j] == '\\') {
+      ++j;
+    } else if (s[j] == quote) {
+      return j + 1;
+    }
+  }
+  return s.size();
+}
+
+// Offset past the ")" or "]" that closes the block opened at s[i].
+size_t BlockEnd(std::string_view s, size_t i) {
+  char open = s[i];
+  char close = open == '(' ? ')' : ']';
+  int depth = 0;
+  for (size_t j = i; j < s.size();) {
+    char c = s[j];
+    if (c == '\\') {
+      j = EscapeEnd(s, j);
+    } else if (c == '"' || c == '\'') {
+      j = StringEnd(s, j);
+    } else {
+      if (c == open) ++depth;
+      if (c == close && --depth == 0) return j + 1;
+      ++j;
+    }
+  }
+  return s.size();
+}
+
+enum class Unit : uint8_t { Char, Escape, String, Brackets, Parens };
+
+size_t UnitEnd(std::string_view s, size_t i, Unit& kind) {
+  switch (s[i]) {
+    case '\\': kind = Unit::Escape; return EscapeEnd(s, i);
+    case '"':
+    case '\'': kind = Unit::String; return StringEnd(s, i);
+    case '[': kind = Unit::Brackets; return BlockEnd(s, i);
+    case '(': kind = Unit::Parens; return BlockEnd(s, i);
+    default: kind = Unit::Char; return i + 1;
+  }
+}
+
+// Offset of the first top-level ":" (the start of the pseudo part), or npos.
+size_t PseudoStart(std::string_view s) {
+  Unit kind;
+  for (size_t i = 0; i < s.size();) {
+    size_t end = UnitEnd(s, i, kind);
+    if (kind == Unit::Char && s[i] == ':') return i;
+    i = end;
+  }
+  return npos;
+}
+
+// Calls visit(begin, end) for every bracketed condition before the pseudo part.
+template <typename Visit>
+void ForEachCondition(std::string_view s, Visit visit) {
+  Unit kind;
+  for (size_t i = 0; i < s.size();) {
+    size_t end = UnitEnd(s, i, kind);
+    if (kind == Unit::Char && s[i] == ':') return;
+    if (kind == Unit::Brackets) visit(i, end);
+    i = end;
+  }
+}
+
+// Offset of the first top-level c outside escapes, or npos.
+size_t FindTopLevel(std::string_view s, char c) {
+  Unit kind;
+  for (size_t i = 0; i < s.size();) {
+    size_t end = UnitEnd(s, i, kind);
+    if (kind == Unit::Char && s[i] == c) return i;
+    i = end;
+  }
+  return npos;
+}
+
+bool HasUnescaped(std::string_view s, char c) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\') {
+      ++i;
+    } else if (s[i] == c) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string InCase(std::string_view s, uint8_t nameCase) {
+  if (nameCase == namecase::Lower) return ToLower(s);
+  if (nameCase == namecase::Upper) return ToUpper(s);
+  return std::string(s);
+}
+
+// The element part with its type name (the part before any "." or "#") in
+// nameCase; class and ID names keep their case, escapes stay as written.
+std::string WithTypeNameCase(std::string_view element, uint8_t nameCase) {
+  std::string out(element);
+  if (nameCase == namecase::AsWritten) return out;
+  Unit kind;
+  for (size_t i = 0; i < out.size();) {
+    size_t end = UnitEnd(out, i, kind);
+    if (kind == Unit::Char) {
+      if (out[i] == '.' || out[i] == '#') break;
+      out[i] = nameCase == namecase::Lower ? LowerAscii(out[i]) : UpperAscii(out[i]);
+    }
+    i = end;
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Checks
+
+bool IsInvalidSelectorChar(char c) {
+  auto u = static_cast<unsigned char>(c);
+  if (u <= ' ' || u == 0x7F) return true;
+  switch (c) {
+    case '!': case '"': case '$': case '%': case '\'': case '+': case ',': case '/': case ';': case '<':
+    case '=': case '>': case '?': case '@': case '[': case ']': case '^': case '`': case '{': case '}':
+    case '~': return true;
+    default: return false;
+  }
+}
+
+// A character that selectors do not allow outside brackets, parentheses and
+// escapes; a string standing there counts too.
+bool HasInvalidChars(std::string_view s, bool atKeyword) {
+  Unit kind;
+  for (size_t i = atKeyword ? 1 : 0; i < s.size();) {
+    size_t end = UnitEnd(s, i, kind);
+    if (kind == Unit::String) return true;
+    if (kind == Unit::Escape && end == i + 1) return true;  // a backslash escaping nothing
+    if (kind == Unit::Char && IsInvalidSelectorChar(s[i])) return true;
+    i = end;
+  }
+  return false;
+}
+
+// Type 25, 26 or 27 for an element part that starts a name with a digit or
+// ends with a bare "." or "#"; 0 when it does neither.
+uint8_t NameStartFinding(std::string_view element) {
+  if (element.empty()) return 0;
+  if (IsDigit(element[0])) return msg::SelectorStartsWithNumber;
+  Unit kind;
+  for (size_t i = 0; i < element.size();) {
+    size_t end = UnitEnd(element, i, kind);
+    if (kind == Unit::Char && (element[i] == '.' || element[i] == '#')) {
+      if (end == element.size()) return element[i] == '.' ? msg::ClassWithoutName : msg::IdWithoutName;
+      if (IsDigit(element[end])) return msg::SelectorStartsWithNumber;
+    }
+    i = end;
+  }
+  return 0;
+}
+
+// The pseudo names of a dictionary as lower-cased sets. Every rule of every
+// keystroke asks, so the sets are kept until the dictionary's lists change.
+struct PseudoNameSets {
+  const TAttributesList* dictionary = nullptr;
+  std::string classesSource, elementsSource;
+  std::unordered_set<std::string> classes, elements;
+};
+
+void FillNameSet(std::unordered_set<std::string>& set, const std::string& list) {
+  set.clear();
+  for (const std::string& name : SplitCommaList(list)) set.insert(ToLower(name));
+}
+
+const PseudoNameSets& PseudoNamesOf(const TAttributesList& dictionary) {
+  thread_local PseudoNameSets sets;
+  if (sets.dictionary != &dictionary || sets.classesSource != dictionary.PseudoClasses ||
+      sets.elementsSource != dictionary.PseudoElements) {
+    sets.dictionary = &dictionary;
+    sets.classesSource = dictionary.PseudoClasses;
+    sets.elementsSource = dictionary.PseudoElements;
+    FillNameSet(sets.classes, sets.classesSource);
+    FillNameSet(sets.elements, sets.elementsSource);
+  }
+  return sets;
+}
+
+bool ListHoldsName(const std::string& list, std::string_view name) {
+  for (const std::string& item : SplitCommaList(list))
+    if (EqualsNoCase(item, name)) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Attribute values
+
+bool ValueNeedsQuotes(std::string_view value) {
+  for (char c : value) {
+    if (IsBlank(c)) return true;
+    switch (c) {
+      case ',': case ':': case ';': case '=': case '[': case ']': case '{': case '|': case '}': case '~':
+      case '"': case '\'': return true;
+      default: break;
+    }
+  }
+  return false;
+}
+
+std::string QuotedValue(const std::string& value, char quote) {
+  if (!quote && ValueNeedsQuotes(value)) quote = HasUnescaped(value, '"') ? '\'' : '"';
+  if (!quote) return value;
+  if (HasUnescaped(value, quote)) {
+    char other = quote == '"' ? '\'' : '"';
+    if (!HasUnescaped(value, other)) quote = other;
+  }
+  std::string out(1, quote);
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) {
+      out += value[i++];
+    } else if (value[i] == quote) {
+      out += '\\';
+    }
+    out += value[i];
+  }
+  out += quote;
+  return out;
+}
+
+std::string Spaces(uint16_t count) { return std::string(count, ' '); }
+
+}  // namespace
+
+const std::string& CombinatorDisplayName(int combinator) { return Lookup(kCombinatorNames, combinator); }
+const std::string& OperatorDisplayName(int op) { return Lookup(kOperatorNames, op); }
+const std::string& SelectorKindName(int kind) { return Lookup(kKindNames, kind); }
+
+// ---------------------------------------------------------------------------
+// Splitting the list
+
+std::vector<std::string> SplitSelectorList(std::string_view text) {
+  std::vector<std::string> groups;
+  std::string current;
+  bool blankPending = false;  // a blank is written only when the next character wants it
+  char quote = 0;
+  int parens = 0;
+  bool inBrackets = false;
+
+  auto flush = [&] {
+    if (!current.empty()) groups.push_back(std::move(current));
+    current.clear();
+    blankPending = false;
+  };
+  auto put = [&](char c, bool dropsBlank) {
+    if (blankPending && !dropsBlank) current += ' ';
+    blankPending = false;
+    current += c;
+  };
+
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (quote) {
+      if (c == '\\' && i + 1 < text.size() && IsNewline(text[i + 1])) {
+        // A line continued inside a string: the backslash and the line break vanish.
+        ++i;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        continue;
+      }
+      if (c == '\\' && i + 1 < text.size()) {
+        current += c;
+        c = text[++i];
+      } else if (c == quote) {
+        quote = 0;
+      }
+      if (c == '\r') continue;
+      current += IsCssWhitespace(c) ? ' ' : c;
+      continue;
+    }
+    if (c == '\\') {
+      size_t end = EscapeEnd(text, i);
+      put('\\', false);
+      for (size_t j = i + 1; j < end; ++j) {
+        if (text[j] == '\r' && j + 1 < end) continue;  // the CR of a CRLF that ends the escape
+        current += IsCssWhitespace(text[j]) ? ' ' : text[j];
+      }
+      i = end - 1;
+      continue;
+    }
+    if (IsBlank(c)) {
+      if (!current.empty()) blankPending = true;
+      continue;
+    }
+    if (c == ',' && parens == 0 && !inBrackets) {
+      flush();
+      continue;
+    }
+    // A blank before ":" or "[" separates two simple selectors; inside a
+    // condition it is only layout.
+    bool dropsBlank = c == '"' || c == '\'' || c == ',' || c == '=' || c == ']' ||
+                      (inBrackets && (c == ':' || c == '['));
+    if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '[') {
+      inBrackets = true;
+    } else if (c == ']') {
+      inBrackets = false;
+    } else if (c == '(') {
+      ++parens;
+    } else if (c == ')' && parens > 0) {
+      --parens;
+    }
+    put(c, dropsBlank);
+  }
+  flush();
+  return groups;
+}
+
+// ---------------------------------------------------------------------------
+// TSelectorAttribut
+
+void TSelectorAttribut::SetText(std::string_view raw) {
+  Text = std::string(raw);
+  Name.clear();
+  Value.clear();
+  Modifier.clear();
+  Quote = 0;
+  Operator = attrop::Present;
+  size_t eq = npos;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\') {
+      ++i;
+    } else if (raw[i] == '"' || raw[i] == '\'') {
+      i = StringEnd(raw, i) - 1;
+    } else if (raw[i] == '=') {
+      eq = i;
+      break;
+    }
+  }
+  if (eq == npos) {
+    Name = Trim(raw);
+    return;
+  }
+  size_t nameEnd = eq;
+  Operator = attrop::Exact;
+  if (eq > 0) {
+    switch (raw[eq - 1]) {
+      case '~': Operator = attrop::HasValue; break;
+      case '|': Operator = attrop::FirstValue; break;
+      case '^': Operator = attrop::Prefix; break;
+      case '$': Operator = attrop::Suffix; break;
+      case '*': Operator = attrop::Substring; break;
+      default: break;
+    }
+    if (Operator != attrop::Exact) --nameEnd;
+  }
+  Name = Trim(raw.substr(0, nameEnd));
+  std::string_view v = TrimView(raw.substr(eq + 1));
+  size_t valueEnd = 0;
+  if (!v.empty() && (v[0] == '"' || v[0] == '\'')) {
+    Quote = v[0];
+    valueEnd = StringEnd(v, 0);
+    bool closed = valueEnd >= 2 && v[valueEnd - 1] == Quote;
+    Value = std::string(v.substr(1, valueEnd - 1 - (closed ? 1 : 0)));
+  } else {
+    while (valueEnd < v.size() && !IsBlank(v[valueEnd]))
+      valueEnd = v[valueEnd] == '\\' ? EscapeEnd(v, valueEnd) : valueEnd + 1;
+    Value = std::string(v.substr(0, valueEnd));
+  }
+  Modifier = Trim(v.substr(valueEnd));
+}
+
+std::string TSelectorAttribut::Written(uint8_t nameCase) const {
+  std::string out = "[" + InCase(Name, nameCase);
+  if (Operator != attrop::Present) {
+    out += Operator < kOperatorCount ? kOperatorWritten[Operator] : "=";
+    out += QuotedValue(Value, Quote);
+    if (!Modifier.empty()) out += " " + Modifier;
+  }
+  return out + "]";
+}
+
+// ---------------------------------------------------------------------------
+// TSingleSelector
+
+TCustomCssRoot* TSingleSelector::Root() const { return Group ? Group->Root() : nullptr; }
+
+void TSingleSelector::SetText(const std::string& text) {
+  Text = text;
+  if (Group && Group->Parser && Group->Parser->ChecksReport()) Check();
+}
+
+std::string TSingleSelector::ElementPart() const {
+  std::string out;
+  std::string_view s = Text;
+  Unit kind;
+  for (size_t i = 0; i < s.size();) {
+    size_t end = UnitEnd(s, i, kind);
+    if (kind == Unit::Char && s[i] == ':') break;
+    if (kind != Unit::Brackets) out.append(s.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
+std::string TSingleSelector::PseudoPart() const {
+  size_t colon = PseudoStart(Text);
+  return colon == npos ? std::string() : Text.substr(colon + 1);
+}
+
+void TSingleSelector::SetElementPart(const std::string& element) {
+  std::string_view s = Text;
+  std::string text = element;
+  ForEachCondition(s, [&](size_t begin, size_t end) { text.append(s.substr(begin, end - begin)); });
+  size_t colon = PseudoStart(s);
+  if (colon != npos) text.append(s.substr(colon));
+  SetText(text);
+}
+
+void TSingleSelector::SetPseudoPart(const std::string& pseudo) {
+  size_t colon = PseudoStart(Text);
+  if (colon != npos) {
+    SetText(pseudo.empty() ? Text.substr(0, colon) : Text.substr(0, colon + 1) + pseudo);
+  } else if (!pseudo.empty()) {
+    SetText(Text + ":" + pseudo);
+  }
+}
+
+void TSingleSelector::Rebuild() {
+  uint8_t attributesCase = Group && Group->Parser ? Group->Parser->AttributesCase : namecase::AsWritten;
+  std::string text = ElementPart();
+  for (const auto& a : Attributes) text += a->Written(attributesCase);
+  std::string pseudo = PseudoPart();
+  if (!pseudo.empty()) text += ":" + pseudo;
+  SetText(text);
+}
+
+uint8_t TSingleSelector::SelectorKind() const {
+  std::string base = Trim(ElementPart());
+  if (base.empty()) return selectorkind::Unknown;
+  std::string_view rest = base;
+  if (rest[0] == '*') rest.remove_prefix(1);
+  if (rest.empty()) return selectorkind::Universal;
+  if (FindTopLevel(rest, '#') != npos) return selectorkind::Id;
+  if (rest[0] == '.') return selectorkind::Universal;
+  return selectorkind::Type;
+}
+
+TSelectorSplit TSingleSelector::SplitSelector() const {
+  TSelectorSplit split;
+  if (SelectorKind() == selectorkind::Unknown) {
+    split.Rest = Text;
+    return split;
+  }
+  std::string head = ElementPart();
+  for (auto [mark, kind] : {std::pair{'.', selectorkind::Universal}, std::pair{'#', selectorkind::Id}}) {
+    size_t p = FindTopLevel(head, mark);
+    if (p != npos) {
+      split.Element = head.substr(0, p);
+      split.Rest = head.substr(p + 1);
+      split.Kind = kind;
+      return split;
+    }
+  }
+  split.Element = head;
+  split.Kind = selectorkind::Type;
+  return split;
+}
+
+std::string TSingleSelector::Written(bool first, uint8_t namenCase, uint8_t attributesCase) const {
+  uint8_t c = Combinator < kCombinatorCount ? Combinator : combinator::Descendant;
+  std::string out;
+  if (!first) {
+    out = kCombinatorWritten[c == combinator::None ? combinator::Descendant : c];
+  } else if (c >= combinator::Universal) {
+    out = kCombinatorWritten[c] + 1;  // a relative selector leads with its combinator: "> li"
+  }
+  if (Text.empty() && Attributes.empty()) return TrimRight(out);  // a combinator with nothing after it
+  out += WithTypeNameCase(ElementPart(), namenCase);
+  for (const auto& a : Attributes) out += a->Written(attributesCase);
+  std::string pseudo = PseudoPart();
+  if (!pseudo.empty()) out += ":" + pseudo;
+  return out;
+}
+
+void TSingleSelector::Report(uint8_t type, const std::string& text) const {
+  TCustomCssRoot* root = Root();
+  if (root) root->Report(root->CurrentPosition, source::SelectorParser, text, type);
+}
+
+void TSingleSelector::Check() const {
+  if (Text.empty()) return;
+  bool atKeyword = Text[0] == '@';
+  if (Group && Group->InAtRule() && !atKeyword) {
+    // The rest of an at-rule's text is no selector; only page selectors
+    // such as ":first" are checked.
+    if (Text[0] == ':') CheckPseudos();
+    return;
+  }
+  if (HasInvalidChars(Text, atKeyword)) Report(msg::InvalidSelectorChars, Text);
+  if (uint8_t type = NameStartFinding(ElementPart())) Report(type, Text);
+  CheckPseudos();
+}
+
+void TSingleSelector::CheckPseudos() const {
+  std::string_view s = Text;
+  Unit kind;
+  for (size_t i = 0; i < s.size();) {
+    size_t end = UnitEnd(s, i, kind);
+    if (kind == Unit::Char && s[i] == ':') {
+      bool element = end < s.size() && s[end] == ':';
+      size_t nameStart = element ? end + 1 : end;
+      size_t nameEnd = nameStart;
+      while (nameEnd < s.size() && (IsNameChar(s[nameEnd]) || s[nameEnd] == '\\'))
+        nameEnd = s[nameEnd] == '\\' ? EscapeEnd(s, nameEnd) : nameEnd + 1;
+      std::string_view name = s.substr(nameStart, nameEnd - nameStart);
+      if (!KnownPseudo(name, element)) {
+        Report(msg::UnknownPseudo, (element ? "::" : ":") + std::string(name));
+        return;
+      }
+      end = nameEnd;
+    }
+    i = end;
+  }
+}
+
+bool TSingleSelector::KnownPseudo(std::string_view name, bool element) const {
+  if (name.empty()) return false;
+  TCustomCssRoot* root = Root();
+  const TAttributesList* dictionary = root ? root->Attributes : nullptr;
+  if (!dictionary) return false;
+  const PseudoNameSets& sets = PseudoNamesOf(*dictionary);
+  std::string lower = ToLower(name);
+  if (sets.elements.count(lower)) return true;
+  if (element) return false;  // "::" names only pseudo-elements
+  if (sets.classes.count(lower)) return true;
+  const TSpecialRule* special = dictionary->SpecialRuleFor(Group ? Group->Text : Text);
+  return special && ListHoldsName(special->PseudoClasses, name);
+}
+
+// ---------------------------------------------------------------------------
+// TSelectorGroup
+
+TCustomCssRoot* TSelectorGroup::Root() const { return Parser ? Parser->Root : nullptr; }
+
+bool TSelectorGroup::InAtRule() const {
+  if (StartsWith(Text, "@")) return true;
+  return Parser && StartsWith(TrimView(Parser->Text), "@");
+}
+
+void TSelectorGroup::SetText(const std::string& text) {
+  Text = Trim(text);
+  Selectors.clear();
+  std::string_view t = Text;
+  int pending = -1;           // a combinator written before the next simple selector
+  bool strayCombinator = false;  // one with no simple selector after it
+  size_t start = npos;
+  std::vector<std::pair<size_t, size_t>> conditions;  // inner ranges of the brackets before the pseudo part
+  bool inPseudo = false;
+
+  auto add = [&](size_t end) {
+    auto single = std::make_unique<TSingleSelector>(this);
+    single->Combinator = pending >= 0        ? static_cast<uint8_t>(pending)
+                         : Selectors.empty() ? combinator::None
+                                             : combinator::Descendant;
+    for (auto [b, e] : conditions) {
+      auto condition = std::make_unique<TSelectorAttribut>(single.get());
+      condition->SetText(t.substr(b, e - b));
+      single->Attributes.push_back(std::move(condition));
+    }
+    TSingleSelector* added = single.get();
+    Selectors.push_back(std::move(single));
+    added->SetText(start == npos ? std::string() : std::string(t.substr(start, end - start)));
+    pending = -1;
+    start = npos;
+    conditions.clear();
+    inPseudo = false;
+  };
+
+  for (size_t i = 0; i < t.size();) {
+    char c = t[i];
+    if (IsBlank(c) || IsCombinatorChar(c)) {
+      if (start != npos) add(i);
+      if (IsCombinatorChar(c)) {
+        if (pending >= 0) {  // two combinators in a row
+          strayCombinator = true;
+          add(i);
+        }
+        pending = c == '>' ? combinator::Child : c == '+' ? combinator::Next : combinator::Sibling;
+      }
+      ++i;
+      continue;
+    }
+    if (start == npos) start = i;
+    Unit kind;
+    size_t end = UnitEnd(t, i, kind);
+    if (kind == Unit::Char && c == ':') inPseudo = true;
+    if (kind == Unit::Brackets && !inPseudo) {
+      size_t inner = end > i + 1 && t[end - 1] == ']' ? end - 1 : end;
+      conditions.emplace_back(i + 1, inner);
+    }
+    i = end;
+  }
+  if (start != npos) add(t.size());
+  if (pending >= 0) {
+    strayCombinator = true;
+    add(t.size());
+  }
+  if (strayCombinator && !InAtRule() && Parser && Parser->ChecksReport() && Root())
+    Root()->Report(Root()->CurrentPosition, source::SelectorParser, Text, msg::InvalidSelectorChars);
+}
+
+std::string TSelectorGroup::Written() const {
+  if (!Parser) return Written(namecase::AsWritten, namecase::AsWritten);
+  return Written(Parser->NamenCase, Parser->AttributesCase);
+}
+
+std::string TSelectorGroup::Written(uint8_t namenCase, uint8_t attributesCase) const {
+  // An at-rule's words keep their case: keyframe and layer names are case-sensitive.
+  if (InAtRule()) namenCase = namecase::AsWritten;
+  std::string out;
+  for (size_t i = 0; i < Selectors.size(); ++i) out += Selectors[i]->Written(i == 0, namenCase, attributesCase);
+  return TrimRight(out);
+}
+
+// ---------------------------------------------------------------------------
+// TSelectorParser
+
+bool TSelectorParser::ChecksReport() const { return Reporting && Root && Root->Reporting(); }
+
+void TSelectorParser::Parse(const std::string& text) {
+  Text = text;
+  Groups.clear();
+  for (std::string& groupText : SplitSelectorList(text)) {
+    auto group = std::make_unique<TSelectorGroup>(this);
+    TSelectorGroup* added = group.get();
+    Groups.push_back(std::move(group));
+    added->SetText(groupText);
+  }
+}
+
+std::string TSelectorParser::WriteSelector() const {
+  std::string joined;
+  std::vector<size_t> commas;  // where the groups were joined
+  for (const auto& group : Groups) {
+    std::string written = group->Written();
+    if (written.empty()) continue;
+    if (!joined.empty()) {
+      commas.push_back(joined.size());
+      joined += ", ";
+    }
+    joined += written;
+  }
+  std::string indent = Spaces(Indent);
+  if (WrapAt <= 20) return indent + joined;
+
+  // Each line ends after the last comma that keeps it within WrapAt columns;
+  // a line without such a comma ends at its first one.
+  std::string out;
+  size_t start = 0;
+  size_t next = 0;  // the first comma at or after start
+  for (;;) {
+    size_t cut = npos;
+    if (joined.size() - start > WrapAt) {
+      for (size_t k = next; k < commas.size() && commas[k] + 1 - start <= WrapAt; ++k) cut = k;
+      if (cut == npos && next < commas.size()) cut = next;
+    }
+    if (cut == npos) {
+      out += indent + Trim(std::string_view(joined).substr(start));
+      break;
+    }
+    out += indent + Trim(std::string_view(joined).substr(start, commas[cut] + 1 - start)) + "\r\n";
+    start = commas[cut] + 1;
+    next = cut + 1;
+  }
+  return TrimRight(out);
+}
+
 bool TSelectorParser::ContainsSelector(const std::string& text, bool caseSensitive) const {
-  for (const std::string& group : Split(Text, ','))
-    if (caseSensitive ? Trim(group) == Trim(text) : EqualsNoCase(Trim(group), Trim(text))) return true;
+  // Compared as written, so that "ul>li" finds "ul > li".
+  TSelectorParser wanted(nullptr);
+  wanted.Parse(text);
+  if (wanted.Groups.size() != 1) return false;
+  std::string target = wanted.Groups[0]->Written(namecase::AsWritten, namecase::AsWritten);
+  for (const auto& group : Groups) {
+    std::string written = group->Written(namecase::AsWritten, namecase::AsWritten);
+    if (caseSensitive ? written == target : EqualsNoCase(written, target)) return true;
+  }
   return false;
 }
 

@@ -11,20 +11,16 @@
 
 namespace stylewick {
 
-// Lenient read: "none", basic, system and extended names in any case, or 6 or 3
-// hex digits with or without "#" (0, black, when they are not all hex); else NoColor.
+// Lenient read: names in any case, or 6 or 3 hex digits with or without "#" (black if not hex); else NoColor.
 ColorValue ParseColor(std::string_view text);
 
-// Strict read for telling colours from other text: "#" with 6 or 3 hex digits or
-// an extended name in any case, or "none", a basic or a system name in lower case.
-// Sets color (NoColor when not recognised) and returns whether it was recognised.
+// Strict read: "#" + 6 or 3 hex digits, an extended name in any case, or "none", basic, system names in lower case; else false and NoColor.
 bool TryParseColor(std::string_view text, ColorValue& color);
 
 // Reads any notation including both rgb() forms; an empty text is black.
 ColorValue ReadColorValue(std::string_view text);
 
-// "#RRGGBB" of rgb(r,g,b); "#FFFFFF" when malformed; a number outside 0-255 gives
-// more digits, which read as NoColor.
+// "#RRGGBB" of rgb(r,g,b), "#FFFFFF" if malformed; a number outside 0-255 gives extra digits (NoColor when read).
 std::string RgbToHex(std::string_view text);
 // As RgbToHex, but items with "%" are percentages of 255 (fractions allowed).
 std::string PercentRgbToHex(std::string_view text);

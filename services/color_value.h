@@ -59,6 +59,19 @@ public:
 // returns the one installed before (nullptr for the built-in table).
 const SystemColorProvider* SetSystemColorProvider(const SystemColorProvider* provider);
 
+// Installs a provider for its own lifetime, then puts back the one before.
+class ScopedSystemColorProvider {
+public:
+  explicit ScopedSystemColorProvider(const SystemColorProvider* provider)
+      : previous_(SetSystemColorProvider(provider)) {}
+  ~ScopedSystemColorProvider() { SetSystemColorProvider(previous_); }
+  ScopedSystemColorProvider(const ScopedSystemColorProvider&) = delete;
+  ScopedSystemColorProvider& operator=(const ScopedSystemColorProvider&) = delete;
+
+private:
+  const SystemColorProvider* previous_;
+};
+
 // A system reference becomes the provider's colour of its element (black for
 // an index outside 0-24); a direct colour and NoColor stay as they are.
 ColorValue ResolveColor(ColorValue c);

@@ -16,11 +16,8 @@ public:
 
 class ColorConversionTest : public ::testing::Test {
 protected:
-  void SetUp() override { previous_ = SetSystemColorProvider(&fake_); }
-  void TearDown() override { SetSystemColorProvider(previous_); }
-
   FakeDesktop fake_;
-  const SystemColorProvider* previous_ = nullptr;
+  ScopedSystemColorProvider installed_{&fake_};
 };
 
 struct ValueCase {

@@ -1,6 +1,7 @@
 #include "services/color_notation.h"
 
 #include <cstdlib>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,8 @@ public:
 
 class WithFakeDesktop : public ::testing::Test {
 protected:
-  void SetUp() override { previous_ = SetSystemColorProvider(&fake_); }
-  void TearDown() override { SetSystemColorProvider(previous_); }
-
   FakeDesktop fake_;
-  const SystemColorProvider* previous_ = nullptr;
+  ScopedSystemColorProvider installed_{&fake_};
 };
 
 struct ReadCase {
@@ -211,6 +209,21 @@ TEST(ColorNotation, TextWritersReadLeniently) {
   EXPECT_EQ(ColorTextToRgb("Navy"), "rgb(0,0,128)");
   EXPECT_EQ(ColorTextToPercentRgb("#FF0000"), "rgb(100%,0%,0%)");
   EXPECT_EQ(ColorTextToPercentRgb("#1A4CB2"), "rgb(10%,30%,70%)");
+}
+
+TEST(ColorNotation, ArbitraryBytesNeverBreakTheReaders) {
+  std::mt19937 random(7);
+  const std::string alphabet = "rgb(),%.-+ #0123456789abcdefzRGB\t\x01\xFF";
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (size_t n = random() % 24; n > 0; --n) text += alphabet[random() % alphabet.size()];
+    ColorValue parsed = ParseColor(text), read = ReadColorValue(text), tried = 0;
+    for (ColorValue c : {parsed, read}) EXPECT_TRUE(c == NoColor || c <= 0xFFFFFF || IsSystemColorReference(c)) << text;
+    EXPECT_TRUE(TryParseColor(text, tried) || tried == NoColor) << text;
+    EXPECT_EQ(ColorToHex(read).size(), 7u) << text;
+    EXPECT_EQ(RgbToHex(text)[0], '#') << text;
+    EXPECT_EQ(PercentRgbToHex(text)[0], '#') << text;
+  }
 }
 
 }  // namespace

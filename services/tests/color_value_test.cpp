@@ -14,11 +14,8 @@ public:
 
 class SystemColorsTest : public ::testing::Test {
 protected:
-  void SetUp() override { previous_ = SetSystemColorProvider(&fake_); }
-  void TearDown() override { SetSystemColorProvider(previous_); }
-
   FakeSystemColors fake_;
-  const SystemColorProvider* previous_ = nullptr;
+  ScopedSystemColorProvider installed_{&fake_};
 };
 
 TEST(ColorValue, RedIsTheLowByte) {
@@ -41,10 +38,18 @@ TEST_F(SystemColorsTest, ReferencesResolveThroughTheInstalledProvider) {
   EXPECT_EQ(ResolveColor(NoColor), NoColor);
 }
 
-TEST_F(SystemColorsTest, InstallingReturnsThePreviousProviderAndNullRestoresTheBuiltInTable) {
+TEST_F(SystemColorsTest, InstallingReturnsThePreviousProvider) {
   FakeSystemColors other;
-  EXPECT_EQ(SetSystemColorProvider(&other), &fake_);
-  EXPECT_EQ(SetSystemColorProvider(nullptr), &other);
+  {
+    ScopedSystemColorProvider inner(&other);
+    EXPECT_EQ(SetSystemColorProvider(&other), &other);
+  }
+  EXPECT_EQ(SetSystemColorProvider(&fake_), &fake_);  // the scope put the fixture's back
+  EXPECT_EQ(SetSystemColorProvider(nullptr), &fake_);
+  EXPECT_EQ(SetSystemColorProvider(&fake_), nullptr);
+}
+
+TEST(SystemColors, WithoutAProviderTheBuiltInTableAnswers) {
   BuiltInSystemColors builtIn;
   for (int i = 0; i < kSystemColorCount; ++i) {
     ColorValue c = ResolveColor(SystemColorReference(i));

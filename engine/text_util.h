@@ -1,0 +1,3 @@
+#pragma once
+// The string helpers moved to services; this name stays until every user includes them from there.
+#include "services/text_util.h"
