@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/text_format.h"
-#include "engine/text_util.h"
+#include "services/text_util.h"
 #include "services/file_io.h"
 
 namespace stylewick {

@@ -2,7 +2,7 @@
 
 #include "engine/dictionary.h"
 #include "engine/selector_parser.h"
-#include "engine/text_util.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 

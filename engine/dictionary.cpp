@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/text_util.h"
+#include "services/text_util.h"
 #include "engine/value_check.h"
 
 namespace stylewick {
@@ -38,7 +38,8 @@ const std::vector<std::string>& TAttribut::EnumItems() const {
 
 bool TAttribut::EnumContains(std::string_view word) const {
   BuildEnum();
-  return enumLower_.count(ToLower(word)) > 0;
+  LowerCopy key(word);
+  return enumLower_.find(key.view()) != enumLower_.end();
 }
 
 // ---------------------------------------------------------------------------
@@ -107,11 +108,11 @@ void TAttributesList::AddDynamicProperty(const std::string& name, const std::str
 }
 
 const TAttribut* TAttributesList::FindDefinition(std::string_view name) const {
-  std::string key = ToLower(name);
-  auto it = byName_.find(key);
+  LowerCopy key(name);
+  auto it = byName_.find(key.view());
   if (it != byName_.end()) return it->second;
   for (const auto& [prefix, def] : byPrefix_)
-    if (StartsWith(key, prefix)) return def;
+    if (StartsWith(key.view(), prefix)) return def;
   return nullptr;
 }
 
@@ -136,7 +137,8 @@ std::string TAttributesList::HelpFilePath(std::string_view name) const {
 }
 
 const TShorthandProperty* TAttributesList::FindShorthand(std::string_view name) const {
-  auto it = shorthandIndex_.find(ToLower(name));
+  LowerCopy key(name);
+  auto it = shorthandIndex_.find(key.view());
   return it == shorthandIndex_.end() ? nullptr : &shorthands_[it->second];
 }
 
@@ -200,7 +202,7 @@ const TSpecialRule* TAttributesList::SpecialRuleFor(std::string_view text) const
 
 uint8_t TAttributesList::AtKeywordKind(std::string_view word) const {
   std::string_view cut = word.substr(0, word.find(':'));
-  std::string key = Trim(cut);
+  std::string_view key = TrimView(cut);
   if (key.empty()) return atkind::Unknown;
   auto memo = atKindMemo_.find(key);
   if (memo != atKindMemo_.end()) return memo->second;
@@ -210,7 +212,7 @@ uint8_t TAttributesList::AtKeywordKind(std::string_view word) const {
       kind = k.Kind;
       break;
     }
-  atKindMemo_.emplace(key, kind);
+  atKindMemo_.emplace(std::string(key), kind);
   return kind;
 }
 

@@ -12,6 +12,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "services/text_util.h"
+
 namespace stylewick {
 
 class ValueCheckCache;
@@ -53,7 +55,7 @@ struct TAttribut {
 private:
   mutable bool enumBuilt_ = false;
   mutable std::vector<std::string> enumItems_;
-  mutable std::unordered_set<std::string> enumLower_;
+  mutable std::unordered_set<std::string, StringHash, std::equal_to<>> enumLower_;
   mutable std::string enumSource_;  // the Enum the caches were built from
   void BuildEnum() const;
 };
@@ -143,12 +145,12 @@ public:
 
 private:
   std::vector<std::unique_ptr<TAttribut>> definitions_;
-  std::unordered_map<std::string, const TAttribut*> byName_;  // lower-cased name, first definition wins
+  std::unordered_map<std::string, const TAttribut*, StringHash, std::equal_to<>> byName_;  // lower-cased name, first definition wins
   std::vector<std::pair<std::string, const TAttribut*>> byPrefix_;  // lower-cased prefixes of "name*"
   TAtKeywordsList atKeywords_;
-  mutable std::unordered_map<std::string, uint8_t> atKindMemo_;
+  mutable std::unordered_map<std::string, uint8_t, StringHash, std::equal_to<>> atKindMemo_;
   TShorthandList shorthands_;
-  std::unordered_map<std::string, size_t> shorthandIndex_;  // lower-cased name
+  std::unordered_map<std::string, size_t, StringHash, std::equal_to<>> shorthandIndex_;  // lower-cased name
   TSpecialRulesList specialRules_;
   std::vector<std::string> dynamicProperties_;
   mutable std::unique_ptr<ValueCheckCache> checkCache_;

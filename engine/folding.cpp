@@ -1,7 +1,7 @@
 #include "folding.h"
 
 #include "engine/document.h"
-#include "engine/text_util.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 
@@ -41,7 +41,10 @@ void SetFolded(TCssRoot& document, TCssSelectorNode& rule, bool folded) {
   if (!document.FoldingEnabled || rule.Folded == folded || rule.Parent != &document || !IsExactRule(&rule)) return;
   bool allow = true;
   if (document.OnBeforeCloseNode) document.OnBeforeCloseNode(document, rule, allow);
-  if (allow) rule.Folded = folded;
+  if (!allow) return;
+  if (folded) rule.HiddenText = rule.BlockText();
+  rule.Folded = folded;
+  if (!folded) rule.HiddenText.clear();
 }
 
 std::string DisplayedText(const TCssRoot& document) {
@@ -69,7 +72,7 @@ void ParseDisplayedText(TCssRoot& document, const std::string& text) {
   std::string full = text;
   ForEachFoldable(document, [&](TCssSelectorNode& rule) {
     if (rule.Folded && rule.BlockStart >= 0 && static_cast<size_t>(rule.BlockStart) <= full.size())
-      full.insert(rule.BlockStart, rule.BlockText);
+      full.insert(rule.BlockStart, rule.HiddenText);
   });
   document.Parse(full);
 }

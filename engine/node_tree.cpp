@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/css_root.h"
 #include "engine/selector_parser.h"
-#include "engine/text_util.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 
@@ -50,6 +51,15 @@ TCssSelectorNode::TCssSelectorNode(TCustomCssRoot* root, NodeKind kind) : TCSSNo
 TCssSelectorNode::~TCssSelectorNode() = default;
 
 void TCssSelectorNode::Clear() { Children.clear(); }
+
+std::string TCssSelectorNode::BlockText() const {
+  if (Folded && !HiddenText.empty()) return HiddenText;
+  const std::string& source = Root->Source;
+  int64_t start = int64_t(BlockStart) - Root->PositionOffset;
+  int64_t length = BlockLength();
+  if (start < 0 || length <= 0 || start + length > int64_t(source.size())) return "";
+  return source.substr(static_cast<size_t>(start), static_cast<size_t>(length));
+}
 
 TSelectorParser& TCssSelectorNode::Selector() {
   if (!selector_) {
@@ -351,28 +361,31 @@ void TCssMediaNode::ToggleMedium(const std::string& medium) {
 // Declarations
 
 bool TCssPropertyNode::SplitDeclaration() {
-  std::string s = Text;
+  std::string_view s = Text;
   // Only a "!" outside strings and parentheses marks importance: content: "Hi!" is a plain value.
-  size_t bang = std::string::npos;
-  ForEachTopLevel(s, [&](size_t i) {
-    if (s[i] == '!') {
-      bang = i;
-      return false;
-    }
-    return true;
-  });
+  size_t bang = s.find('!') == std::string_view::npos ? std::string_view::npos : s.size();
+  if (bang != std::string_view::npos) {
+    bang = std::string_view::npos;
+    ForEachTopLevel(s, [&](size_t i) {
+      if (s[i] == '!') {
+        bang = i;
+        return false;
+      }
+      return true;
+    });
+  }
   Important = false;
-  if (bang != std::string::npos) {
-    Important = ToLower(s).find("important", bang) != std::string::npos;
-    s = Trim(std::string_view(s).substr(0, bang));
+  if (bang != std::string_view::npos) {
+    Important = FindNoCase(s, "important", bang) != std::string_view::npos;
+    s = TrimView(s.substr(0, bang));
   }
   size_t colon = s.find(':');
-  if (colon == std::string::npos) {
+  if (colon == std::string_view::npos) {
     Name.clear();
-    Value = Trim(s);
+    Value = TrimView(s);
   } else {
-    Name = Trim(std::string_view(s).substr(0, colon));
-    Value = Trim(std::string_view(s).substr(colon + 1));
+    Name = TrimView(s.substr(0, colon));
+    Value = TrimView(s.substr(colon + 1));
   }
   return Important;
 }

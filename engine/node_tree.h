@@ -81,8 +81,12 @@ public:
   int32_t BlockStart = 0;  // first character after "{"
   int32_t BlockEnd = 0;    // first character after "}"
   bool Folded = false;
-  std::string BlockText;
   int32_t BlockLength() const { return BlockEnd - BlockStart - 1; }
+  // The text strictly between "{" and "}". It is read from the root's Source,
+  // except for a folded rule, which keeps its own copy in HiddenText: the
+  // editor does not show that text, and edits move the block between parses.
+  std::string BlockText() const;
+  std::string HiddenText;
 
   // The first child declaration whose trimmed name equals name, ignoring case.
   TCssPropertyNode* FindProperty(const std::string& name) const;

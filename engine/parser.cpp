@@ -9,7 +9,7 @@
 #include "engine/dictionary.h"
 #include "engine/folding.h"
 #include "engine/rule_checks.h"
-#include "engine/text_util.h"
+#include "services/text_util.h"
 #include "engine/value_check.h"
 #include "services/text_encoding.h"
 
@@ -26,13 +26,16 @@ bool IsNameChar(char c) {
   return std::isalnum(u) || c == '-' || c == '_' || u >= 0x80;
 }
 
-// Characters that cannot stand in a property name.
-bool IsInvalidNameChar(char c) {
-  auto u = static_cast<unsigned char>(c);
-  if (u == 0x7F) return true;
-  if (u >= 0x80) return false;  // names may hold any non-ASCII character
-  return std::string_view(" !\"#$%&'()*+,./:;<=>?@[\\]^`{|}~").find(c) != std::string_view::npos;
-}
+// Characters that cannot stand in a property name; non-ASCII ones can.
+struct InvalidNameChars {
+  bool of[256] = {};
+  InvalidNameChars() {
+    for (unsigned char c : std::string_view(" !\"#$%&'()*+,./:;<=>?@[\\]^`{|}~\x7F")) of[c] = true;
+  }
+};
+const InvalidNameChars kInvalidNameChars;
+
+bool IsInvalidNameChar(char c) { return kInvalidNameChars.of[static_cast<unsigned char>(c)]; }
 
 // "from", "to" and percentages, comma separated: the selectors of keyframes.
 bool IsKeyframeSelectorList(std::string_view text) {
@@ -52,6 +55,19 @@ const TAttributesList& EmptyDictionary() {
   static const TAttributesList empty;
   return empty;
 }
+
+enum class CharClass : uint8_t { Plain, Special, TopLevel };
+
+// Which characters the pass must look at; "TopLevel" ones only matter outside blocks.
+struct CharClasses {
+  CharClass of[256];
+  CharClasses() {
+    for (CharClass& k : of) k = CharClass::Plain;
+    for (unsigned char c : std::string_view("{}();\"'\\/*\n\r")) of[c] = CharClass::Special;
+    for (unsigned char c : std::string_view("[]@<-")) of[c] = CharClass::TopLevel;
+  }
+};
+const CharClasses kClasses;
 
 // One open "{": a rule (declarations inside) or a subset block (rules inside).
 struct Frame {
@@ -98,6 +114,27 @@ private:
   void ClearAcc() {
     acc_.clear();
     accStart_ = accEnd_ = -1;
+  }
+  // A character with no meaning in the current state: it is only collected.
+  bool Plain(char c) const {
+    if (state_ == kComment) return c != '*';
+    if (inString_) return !(c == '"' || c == '\'' || c == '\\' || c == '\n' || c == '\r');
+    const CharClass k = kClasses.of[static_cast<unsigned char>(c)];
+    return k == CharClass::Plain || (k == CharClass::TopLevel && state_ != kTop);
+  }
+  void AppendRun(size_t from, size_t to) {
+    if (state_ == kComment) {
+      comment_.append(text_, from, to - from);
+      return;
+    }
+    acc_.append(text_, from, to - from);
+    size_t first = from;
+    while (first < to && IsBlank(text_[first])) ++first;
+    if (first == to) return;
+    if (accStart_ < 0) accStart_ = static_cast<int32_t>(first);
+    size_t last = to;
+    while (IsBlank(text_[last - 1])) --last;
+    accEnd_ = static_cast<int32_t>(last);
   }
   TCssSelectorNode& Current() { return frames_.empty() ? root_ : *frames_.back().node; }
   bool CurrentDropped() const { return !frames_.empty() && frames_.back().dropped; }
@@ -203,6 +240,16 @@ void Pass::Run() {
   size_t i = 0;
   for (; i < n; ++i) {
     const char c = text_[i];
+
+    // Most characters are only collected: take the whole run at once.
+    if (skip_ == 0 && !skipNext_ && !inUrl_ && Plain(c)) {
+      size_t j = i + 1;
+      while (j < n && Plain(text_[j])) ++j;
+      AppendRun(i, j);
+      backslashes_ = 0;
+      i = j - 1;
+      continue;
+    }
 
     // A line holding only ">>EOF" ends the stylesheet.
     if (state_ != kComment && state_ != kBlock && acc_.size() <= 16 && accEnd_ - accStart_ == 5 &&
@@ -474,8 +521,7 @@ void Pass::CloseFrame(Frame& frame, size_t closeLocal, bool closed) {
   if (frame.rule) {
     TCssSelectorNode& node = *frame.node;
     node.StopPos = node.BlockEnd = At(closeLocal + (closed ? 1 : 0));
-    size_t start = static_cast<size_t>(node.BlockStart - off_);
-    node.BlockText = start <= closeLocal ? text_.substr(start, closeLocal - start) : "";
+    if (node.Folded) node.HiddenText = node.BlockText();
     if (reporting_ && !frame.subset) {
       ColourPairing(node);
       DuplicateDeclarations(node);

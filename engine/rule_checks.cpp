@@ -5,7 +5,7 @@
 
 #include "engine/css_root.h"
 #include "engine/dictionary.h"
-#include "engine/text_util.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 
@@ -39,12 +39,30 @@ void ColourPairing(const TCssSelectorNode& rule) {
 }
 
 void DuplicateDeclarations(const TCssSelectorNode& rule) {
-  std::unordered_set<std::string> seen;
-  ForEachDeclaration(rule, [&](const TCssPropertyNode& p) {
-    if (!seen.insert(ToLower(p.Name)).second)
-      rule.Root->Report(p.StartPos, source::Parser, "Property " + p.Name + " defined more then once",
-                        msg::MultipleDefinition);
-  });
+  auto report = [&](const TCssPropertyNode& p) {
+    rule.Root->Report(p.StartPos, source::Parser, "Property " + p.Name + " defined more then once",
+                      msg::MultipleDefinition);
+  };
+  const auto& children = rule.Children;
+  if (children.size() > 64) {  // a hash set keeps very long rules linear
+    std::unordered_set<std::string> seen;
+    ForEachDeclaration(rule, [&](const TCssPropertyNode& p) {
+      if (!seen.insert(ToLower(p.Name)).second) report(p);
+    });
+    return;
+  }
+  // Most rules hold a few declarations: comparing with the earlier ones is cheaper than hashing.
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (!IsProperty(children[i].get())) continue;
+    const auto& p = static_cast<const TCssPropertyNode&>(*children[i]);
+    for (size_t k = 0; k < i; ++k) {
+      if (IsProperty(children[k].get()) &&
+          EqualsNoCase(static_cast<const TCssPropertyNode&>(*children[k]).Name, p.Name)) {
+        report(p);
+        break;
+      }
+    }
+  }
 }
 
 void ShorthandRedefinitions(const TCssSelectorNode& rule, const TAttributesList& dictionary) {

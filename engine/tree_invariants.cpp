@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "engine/css_root.h"
-#include "engine/text_util.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/dictionary.h"
-#include "engine/text_util.h"
+#include "services/text_util.h"
 #include "engine/value_regex.h"
 
 namespace stylewick {
@@ -115,8 +115,12 @@ bool FontListTest(std::string_view value, std::string_view genericFonts, uint8_t
   return !malformed && generic;
 }
 
+// var() and env() take their values when the page runs.
 bool CannotBeJudgedBeforeRunTime(std::string_view value) {
-  return FindNoCase(value, "var(") != std::string_view::npos || FindNoCase(value, "env(") != std::string_view::npos;
+  for (size_t p = value.find('('); p != std::string_view::npos; p = value.find('(', p + 1))
+    if (p >= 3 && (EqualsNoCase(value.substr(p - 3, 3), "var") || EqualsNoCase(value.substr(p - 3, 3), "env")))
+      return true;
+  return false;
 }
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }

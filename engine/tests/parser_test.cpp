@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/text_util.h"
+#include "services/text_util.h"
 #include "parse_fixture.h"
 
 namespace stylewick {
@@ -23,7 +23,7 @@ TEST(Parser, OffsetsOfRulesAndDeclarations) {
   EXPECT_EQ(a->BlockStart, 3);
   EXPECT_EQ(a->BlockEnd, 26);
   EXPECT_EQ(a->StopPos, 26);
-  EXPECT_EQ(a->BlockText, " width: 1px; margin:0 ");
+  EXPECT_EQ(a->BlockText(), " width: 1px; margin:0 ");
   EXPECT_EQ(a->BlockLength(), 22);
   TCssPropertyNode* color = Decl(a->Children[0].get());
   EXPECT_EQ(color->Text, "width: 1px");

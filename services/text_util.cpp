@@ -119,6 +119,16 @@ std::string Join(const std::vector<std::string>& parts, std::string_view sep) {
   return r;
 }
 
+LowerCopy::LowerCopy(std::string_view s) {
+  char* out = small_;
+  if (s.size() > sizeof small_) {
+    large_.resize(s.size());
+    out = large_.data();
+  }
+  for (size_t i = 0; i < s.size(); ++i) out[i] = LowerAscii(s[i]);
+  view_ = std::string_view(out, s.size());
+}
+
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(s);
   std::string r;

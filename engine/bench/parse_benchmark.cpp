@@ -1,0 +1,88 @@
+// How long a full analysis of a stylesheet takes (parse with every check and
+// every report on), and how much memory it needs at its peak.
+
+#include <benchmark/benchmark.h>
+
+#include "heap_counter.h"
+#include "parse_fixture.h"
+#include "services/file_io.h"
+
+namespace stylewick {
+namespace {
+
+// A document whose reports are counted the way the editor stores them.
+class AnalysedDocument : public TCssRoot {
+public:
+  AnalysedDocument() {
+    testing::FillTestDictionary(Dictionary().Dictionary());
+    OnParserError = [this](TCustomCssRoot&, int32_t pos, MessageSource src, const std::string& text,
+                           MessageType type) {
+      TCssErrorHolder& m = Messages().Add();
+      m.Position = pos;
+      m.Type = type;
+      m.Text = text;
+      m.Level = LevelOf(type);
+      m.Source = src;
+    };
+  }
+  void Analyse(const std::string& text) {
+    Messages().Clear();
+    Parse(text);
+  }
+};
+
+// Framework-like rules with distinct selectors, repeated up to size bytes.
+std::string SyntheticSheet(size_t size) {
+  std::string sheet;
+  sheet.reserve(size + 512);
+  for (int i = 0; sheet.size() < size; ++i) {
+    std::string n = std::to_string(i);
+    sheet += ".card-" + n + " > .title:hover, .btn-" + n + "[data-x=\"1\"] {\n  margin: 0 auto;\n  padding: 1px;\n"
+             "  color: red;\n  background-color: #fff; /* note */\n  display: flex !important;\n}\n"
+             "@media (min-width: 768px) {\n  .col-" + n + " { width: 50%; height: 2em }\n}\n";
+  }
+  return sheet;
+}
+
+void Analyse(benchmark::State& state, const std::string& text) {
+  AnalysedDocument doc;
+  for (auto _ : state) {
+    doc.Analyse(text);
+    benchmark::DoNotOptimize(doc.NodeCount);
+  }
+  // Peak memory of one more analysis, the old tree freed first.
+  doc.Parse("");
+  size_t before = bench::HeapInUse();
+  bench::ResetHeapPeak();
+  doc.Analyse(text);
+  double peak = static_cast<double>(bench::HeapPeak() - before) + static_cast<double>(text.size());
+  state.counters["bytes"] = static_cast<double>(text.size());
+  state.counters["nodes"] = doc.NodeCount;
+  state.counters["messages"] = doc.Messages().Count();
+  state.counters["peak_per_byte"] = peak / static_cast<double>(text.size());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_Bootstrap(benchmark::State& state) {
+  static const std::string text = ReadFileBytes(STYLEWICK_TEST_DATA "/real/bootstrap.css");
+  Analyse(state, text);
+}
+
+void BM_Normalize(benchmark::State& state) {
+  static const std::string text = ReadFileBytes(STYLEWICK_TEST_DATA "/real/normalize.css");
+  Analyse(state, text);
+}
+
+void BM_Synthetic(benchmark::State& state) {
+  std::string text = SyntheticSheet(static_cast<size_t>(state.range(0)));
+  Analyse(state, text);
+}
+
+BENCHMARK(BM_Bootstrap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Normalize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Synthetic)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace stylewick
+
+BENCHMARK_MAIN();
