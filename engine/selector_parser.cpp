@@ -147,6 +147,59 @@ size_t FindTopLevel(std::string_view s, char c) {
   return npos;
 }
 
+// s[i] is escaped by the backslashes before it (an odd number of them).
+bool EscapedAt(std::string_view s, size_t i) {
+  size_t backslashes = 0;
+  while (i > backslashes && s[i - backslashes - 1] == '\\') ++backslashes;
+  return backslashes % 2 == 1;
+}
+
+// Trims blanks, keeping a trailing blank that a backslash escapes.
+std::string_view TrimSelectorView(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && IsBlank(s[b])) ++b;
+  while (e > b && IsBlank(s[e - 1]) && !EscapedAt(s, e - 1)) --e;
+  return s.substr(b, e - b);
+}
+
+std::string TrimSelector(std::string_view s) { return std::string(TrimSelectorView(s)); }
+
+std::string TrimSelectorRight(std::string_view s) {
+  size_t e = s.size();
+  while (e > 0 && IsBlank(s[e - 1]) && !EscapedAt(s, e - 1)) --e;
+  return std::string(s.substr(0, e));
+}
+
+// s ends with a hex escape without the blank that may close it, so a blank
+// written after it would be taken as part of the escape.
+bool EndsWithOpenHexEscape(std::string_view s) {
+  Unit kind = Unit::Char;
+  for (size_t i = 0; i < s.size();) i = UnitEnd(s, i, kind);
+  return kind == Unit::Escape && IsHexDigit(s.back());
+}
+
+bool EndsWithLoneBackslash(std::string_view s) { return !s.empty() && s.back() == '\\' && !EscapedAt(s, s.size() - 1); }
+
+// A backslash that escapes nothing would escape the character written after
+// it; a blank after it keeps it apart.
+void KeepLoneBackslash(std::string& s) {
+  if (EndsWithLoneBackslash(s)) s += ' ';
+}
+
+// The quote of a string that s leaves open, or 0.
+char OpenQuote(std::string_view s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\') {
+      ++i;
+    } else if (s[i] == '"' || s[i] == '\'') {
+      size_t end = StringEnd(s, i);
+      if (end == i + 1 || s[end - 1] != s[i] || EscapedAt(s, end - 1)) return s[i];
+      i = end - 1;
+    }
+  }
+  return 0;
+}
+
 bool HasUnescaped(std::string_view s, char c) {
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '\\') {
@@ -162,23 +215,6 @@ std::string InCase(std::string_view s, uint8_t nameCase) {
   if (nameCase == namecase::Lower) return ToLower(s);
   if (nameCase == namecase::Upper) return ToUpper(s);
   return std::string(s);
-}
-
-// The element part with its type name (the part before any "." or "#") in
-// nameCase; class and ID names keep their case, escapes stay as written.
-std::string WithTypeNameCase(std::string_view element, uint8_t nameCase) {
-  std::string out(element);
-  if (nameCase == namecase::AsWritten) return out;
-  Unit kind;
-  for (size_t i = 0; i < out.size();) {
-    size_t end = UnitEnd(out, i, kind);
-    if (kind == Unit::Char) {
-      if (out[i] == '.' || out[i] == '#') break;
-      out[i] = nameCase == namecase::Lower ? LowerAscii(out[i]) : UpperAscii(out[i]);
-    }
-    i = end;
-  }
-  return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -318,7 +354,8 @@ std::vector<std::string> SplitSelectorList(std::string_view text) {
     blankPending = false;
   };
   auto put = [&](char c, bool dropsBlank) {
-    if (blankPending && !dropsBlank) current += ' ';
+    // After a backslash that escapes nothing the blank stays, or it would escape c.
+    if (blankPending && (!dropsBlank || EndsWithLoneBackslash(current))) current += ' ';
     blankPending = false;
     current += c;
   };
@@ -338,7 +375,7 @@ std::vector<std::string> SplitSelectorList(std::string_view text) {
       } else if (c == quote) {
         quote = 0;
       }
-      if (c == '\r') continue;
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
       current += IsCssWhitespace(c) ? ' ' : c;
       continue;
     }
@@ -391,6 +428,10 @@ void TSelectorAttribut::SetText(std::string_view raw) {
   Modifier.clear();
   Quote = 0;
   Operator = attrop::Present;
+  writtenValue_.clear();
+  parsedValue_.clear();
+  parsedModifier_.clear();
+  parsedQuote_ = 0;
   size_t eq = npos;
   for (size_t i = 0; i < raw.size(); ++i) {
     if (raw[i] == '\\') {
@@ -403,7 +444,7 @@ void TSelectorAttribut::SetText(std::string_view raw) {
     }
   }
   if (eq == npos) {
-    Name = Trim(raw);
+    Name = TrimSelector(raw);
     return;
   }
   size_t nameEnd = eq;
@@ -419,28 +460,42 @@ void TSelectorAttribut::SetText(std::string_view raw) {
     }
     if (Operator != attrop::Exact) --nameEnd;
   }
-  Name = Trim(raw.substr(0, nameEnd));
-  std::string_view v = TrimView(raw.substr(eq + 1));
+  Name = TrimSelector(raw.substr(0, nameEnd));
+  std::string_view v = TrimSelectorView(raw.substr(eq + 1));
   size_t valueEnd = 0;
   if (!v.empty() && (v[0] == '"' || v[0] == '\'')) {
     Quote = v[0];
     valueEnd = StringEnd(v, 0);
-    bool closed = valueEnd >= 2 && v[valueEnd - 1] == Quote;
+    bool closed = valueEnd >= 2 && v[valueEnd - 1] == Quote && !EscapedAt(v, valueEnd - 1);
     Value = std::string(v.substr(1, valueEnd - 1 - (closed ? 1 : 0)));
   } else {
     while (valueEnd < v.size() && !IsBlank(v[valueEnd]))
       valueEnd = v[valueEnd] == '\\' ? EscapeEnd(v, valueEnd) : valueEnd + 1;
     Value = std::string(v.substr(0, valueEnd));
   }
-  Modifier = Trim(v.substr(valueEnd));
+  Modifier = TrimSelector(v.substr(valueEnd));
+  writtenValue_ = std::string(v);
+  parsedValue_ = Value;
+  parsedModifier_ = Modifier;
+  parsedQuote_ = Quote;
 }
 
 std::string TSelectorAttribut::Written(uint8_t nameCase) const {
   std::string out = "[" + InCase(Name, nameCase);
   if (Operator != attrop::Present) {
     out += Operator < kOperatorCount ? kOperatorWritten[Operator] : "=";
-    out += QuotedValue(Value, Quote);
-    if (!Modifier.empty()) out += " " + Modifier;
+    if (Value == parsedValue_ && Quote == parsedQuote_ && Modifier == parsedModifier_) {
+      out += writtenValue_;  // unchanged: exactly as it was written
+    } else {
+      out += QuotedValue(Value, Quote);
+      if (!Modifier.empty()) out += " " + Modifier;
+    }
+  }
+  if (char quote = OpenQuote(out)) {  // closed, or the string would swallow the "]"
+    if (EndsWithLoneBackslash(out)) out += '\\';
+    out += quote;
+  } else {
+    KeepLoneBackslash(out);
   }
   return out + "]";
 }
@@ -493,11 +548,37 @@ void TSingleSelector::SetPseudoPart(const std::string& pseudo) {
 
 void TSingleSelector::Rebuild() {
   uint8_t attributesCase = Group && Group->Parser ? Group->Parser->AttributesCase : namecase::AsWritten;
-  std::string text = ElementPart();
-  for (const auto& a : Attributes) text += a->Written(attributesCase);
-  std::string pseudo = PseudoPart();
-  if (!pseudo.empty()) text += ":" + pseudo;
-  SetText(text);
+  SetText(Composed(namecase::AsWritten, attributesCase));
+}
+
+std::string TSingleSelector::Composed(uint8_t namenCase, uint8_t attributesCase) const {
+  // The conditions take the places of the brackets they were parsed from, so
+  // nothing moves; conditions added since follow the last one.
+  std::string out;
+  std::string_view s = Text;
+  size_t next = 0;  // the next condition to write
+  bool inTypeName = true;  // before any "." or "#": the only part that takes namenCase
+  Unit kind;
+  size_t i = 0;
+  while (i < s.size()) {
+    size_t end = UnitEnd(s, i, kind);
+    if (kind == Unit::Char && s[i] == ':') break;
+    if (kind == Unit::Brackets) {
+      if (next < Attributes.size()) out += Attributes[next++]->Written(attributesCase);
+    } else if (kind == Unit::Char) {
+      if (s[i] == '.' || s[i] == '#') inTypeName = false;
+      char c = s[i];
+      if (inTypeName && namenCase == namecase::Lower) c = LowerAscii(c);
+      if (inTypeName && namenCase == namecase::Upper) c = UpperAscii(c);
+      out += c;
+    } else {
+      out.append(s.substr(i, end - i));
+    }
+    i = end;
+  }
+  for (; next < Attributes.size(); ++next) out += Attributes[next]->Written(attributesCase);
+  out.append(s.substr(i));
+  return out;
 }
 
 uint8_t TSingleSelector::SelectorKind() const {
@@ -541,11 +622,9 @@ std::string TSingleSelector::Written(bool first, uint8_t namenCase, uint8_t attr
     out = kCombinatorWritten[c] + 1;  // a relative selector leads with its combinator: "> li"
   }
   if (Text.empty() && Attributes.empty()) return TrimRight(out);  // a combinator with nothing after it
-  out += WithTypeNameCase(ElementPart(), namenCase);
-  for (const auto& a : Attributes) out += a->Written(attributesCase);
-  std::string pseudo = PseudoPart();
-  if (!pseudo.empty()) out += ":" + pseudo;
-  return out;
+  std::string text = Composed(namenCase, attributesCase);
+  if (EndsWithOpenHexEscape(text)) text += ' ';  // keeps a following blank from joining the escape
+  return out + text;
 }
 
 void TSingleSelector::Report(uint8_t type, const std::string& text) const {
@@ -614,7 +693,7 @@ bool TSelectorGroup::InAtRule() const {
 }
 
 void TSelectorGroup::SetText(const std::string& text) {
-  Text = Trim(text);
+  Text = TrimSelector(text);
   Selectors.clear();
   std::string_view t = Text;
   int pending = -1;           // a combinator written before the next simple selector
@@ -685,7 +764,9 @@ std::string TSelectorGroup::Written(uint8_t namenCase, uint8_t attributesCase) c
   if (InAtRule()) namenCase = namecase::AsWritten;
   std::string out;
   for (size_t i = 0; i < Selectors.size(); ++i) out += Selectors[i]->Written(i == 0, namenCase, attributesCase);
-  return TrimRight(out);
+  out = TrimSelectorRight(out);
+  KeepLoneBackslash(out);  // from the comma written after it
+  return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -731,14 +812,14 @@ std::string TSelectorParser::WriteSelector() const {
       if (cut == npos && next < commas.size()) cut = next;
     }
     if (cut == npos) {
-      out += indent + Trim(std::string_view(joined).substr(start));
+      out += indent + TrimSelector(std::string_view(joined).substr(start));
       break;
     }
-    out += indent + Trim(std::string_view(joined).substr(start, commas[cut] + 1 - start)) + "\r\n";
+    out += indent + TrimSelector(std::string_view(joined).substr(start, commas[cut] + 1 - start)) + "\r\n";
     start = commas[cut] + 1;
     next = cut + 1;
   }
-  return TrimRight(out);
+  return TrimSelectorRight(out);
 }
 
 bool TSelectorParser::ContainsSelector(const std::string& text, bool caseSensitive) const {

@@ -66,6 +66,12 @@ public:
   uint8_t Operator = attrop::Present;
   char Quote = 0;        // the quote the value was written in; 0 for none
   std::string Modifier;  // a flag after the value, such as the "i" of [type="a" i]
+
+private:
+  // The value as written, and what SetText read from it: an unchanged value
+  // is written back exactly.
+  std::string writtenValue_, parsedValue_, parsedModifier_;
+  char parsedQuote_ = 0;
 };
 
 // The three parts SplitSelector cuts a simple selector into.
@@ -89,14 +95,15 @@ public:
   std::string PseudoPart() const;
   void SetElementPart(const std::string& element);
   void SetPseudoPart(const std::string& pseudo);
-  // Writes the text again from the element part, the conditions and the pseudo part.
+  // Writes the text again with the conditions as they now stand.
   void Rebuild();
   uint8_t SelectorKind() const;
   TSelectorSplit SplitSelector() const;
   const std::string& CombinatorName() const { return CombinatorDisplayName(Combinator); }
 
-  // The combinator (none for the first of a group, unless it leads with one),
-  // the element part in namenCase, the conditions and the pseudo part.
+  // The combinator (none for the first of a group, unless it leads with one)
+  // and the text, its type name in namenCase and its conditions as they now
+  // stand, attribute names in attributesCase.
   std::string Written(bool first, uint8_t namenCase, uint8_t attributesCase) const;
   TCustomCssRoot* Root() const;
 
@@ -106,6 +113,7 @@ public:
   std::vector<std::unique_ptr<TSelectorAttribut>> Attributes;
 
 private:
+  std::string Composed(uint8_t namenCase, uint8_t attributesCase) const;
   void Check() const;
   void CheckPseudos() const;
   bool KnownPseudo(std::string_view name, bool element) const;

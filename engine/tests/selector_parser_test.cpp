@@ -443,7 +443,7 @@ TEST(SelectorEditing, RebuildWritesChangedConditions) {
   a.Attributes[0]->Value = "a b";
   a.Attributes[0]->Operator = attrop::Prefix;
   a.Rebuild();
-  EXPECT_EQ(a.Text, "a.ext[title^=\"a b\"]:hover");
+  EXPECT_EQ(a.Text, "a[title^=\"a b\"].ext:hover");
 }
 
 TEST(SelectorEditing, EditedListsAreWrittenAsTheyStand) {
@@ -570,6 +570,35 @@ TEST_F(SelectorFixture, InvalidRealWorldMistakesAreStillReported) {
   TSelectorParser parser(&root_);
   parser.Parse("1col, p., div#, a:hovr");
   EXPECT_EQ(reports_, "25:1col;26:p.;27:div#;24::hovr");
+}
+
+// ---------------------------------------------------------------------------
+// Arbitrary input
+
+TEST_F(SelectorFixture, ArbitraryTextNeverBreaksParsingOrWriting) {
+  const std::string alphabet = "ab1 .#:[]()\"'\\=~|^$*+>,&@_-\t\n\r\x80\xC3\xA9%!{";
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (int n = next() % 24; n > 0; --n) text += alphabet[next() % alphabet.size()];
+    TSelectorParser parser(&root_);
+    parser.Parse(text);
+    std::string written = parser.WriteSelector();
+    TSelectorParser again(nullptr);
+    again.Parse(written);
+    EXPECT_EQ(again.WriteSelector(), written) << "from " << text;
+    for (const auto& group : parser.Groups)
+      for (const auto& s : group->Selectors) {
+        s->SplitSelector();
+        s->SetPseudoPart("x");
+        s->SetElementPart("p");
+        s->Rebuild();
+      }
+  }
 }
 
 }  // namespace
