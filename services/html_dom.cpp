@@ -50,6 +50,7 @@ std::unique_ptr<DomNode> ConvertNode(const GumboNode& node, std::string_view sou
     case GUMBO_NODE_TEMPLATE: {
       auto element = DomNode::CreateElement(ElementName(node.v.element));
       element->SetSourceOffset(node.v.element.start_pos.offset);
+      element->SetForeign(node.v.element.tag_namespace != GUMBO_NAMESPACE_HTML);
       const GumboVector& attributes = node.v.element.attributes;
       for (unsigned i = 0; i < attributes.length; ++i) {
         const auto* a = static_cast<const GumboAttribute*>(attributes.data[i]);
@@ -61,6 +62,7 @@ std::unique_ptr<DomNode> ConvertNode(const GumboNode& node, std::string_view sou
     case GUMBO_NODE_WHITESPACE: {
       const GumboNode* parent = node.parent;
       bool raw = parent && parent->type == GUMBO_NODE_ELEMENT && parent->v.element.children.length == 1 &&
+                 parent->v.element.tag_namespace == GUMBO_NAMESPACE_HTML &&
                  IsRawTextElement(ElementName(parent->v.element));
       return DomNode::CreateText(raw ? RawContent(*parent, source) : std::string(node.v.text.text));
     }
@@ -137,6 +139,8 @@ std::unique_ptr<DomNode> DomNode::CreateText(std::string text) {
 }
 
 DomNode::DomNode(DomKind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
+
+bool DomNode::HoldsRawText() const { return IsElement() && !foreign_ && IsRawTextElement(name_); }
 
 bool DomNode::HasAttribute(std::string_view name) const {
   for (const DomAttribute& a : attributes_)

@@ -56,6 +56,13 @@ public:
   size_t SourceOffset() const { return sourceOffset_; }
   void SetSourceOffset(size_t offset) { sourceOffset_ = offset; }
 
+  // An SVG or MathML element: its content is markup even where an HTML
+  // element of the same name ("style", "script") holds raw text.
+  bool Foreign() const { return foreign_; }
+  void SetForeign(bool foreign) { foreign_ = foreign; }
+  // An HTML element whose content is raw text.
+  bool HoldsRawText() const;
+
 private:
   DomKind kind_;
   std::string name_;
@@ -64,6 +71,7 @@ private:
   std::vector<std::unique_ptr<DomNode>> children_;
   DomNode* parent_ = nullptr;
   size_t sourceOffset_ = kNoOffset;
+  bool foreign_ = false;
 };
 
 // Tells the HTML writer whether a character can be written as it is; others

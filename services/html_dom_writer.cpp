@@ -67,6 +67,25 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute, cons
   }
 }
 
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  size_t start = 0;
+  for (size_t at; (at = text.find(from, start)) != std::string_view::npos; start = at + from.size()) {
+    out.append(text.substr(start, at - start));
+    out.append(to);
+  }
+  out.append(text.substr(start));
+  return out;
+}
+
+// Comment text that cannot end its comment early: no "-->" or "--!>" inside,
+// and no ">" or "->" right after the opening "<!--".
+std::string GuardComment(std::string_view text) {
+  std::string out = ReplaceAll(ReplaceAll(text, "-->", "-- >"), "--!>", "--! >");
+  if (!out.empty() && (out[0] == '>' || out.starts_with("->"))) out.insert(0, " ");
+  return out;
+}
+
 class HtmlWriter {
 public:
   explicit HtmlWriter(const HtmlWriteOptions& options) : options_(options) {}
@@ -125,7 +144,7 @@ private:
 
   void BlockElement(const DomNode& element, int depth) {
     Indent(depth);
-    if (IsVoidElement(element.Name()) || IsRawTextElement(element.Name()) || IsPreformatted(element.Name()) ||
+    if (IsVoidElement(element.Name()) || element.HoldsRawText() || IsPreformatted(element.Name()) ||
         HoldsText(element)) {
       Inline(element, {});
       out_ += '\n';
@@ -156,7 +175,7 @@ private:
         if (IsPreformatted(node.Name()) && !children.empty() && children[0]->Kind() == DomKind::Text &&
             !children[0]->Text().empty() && children[0]->Text()[0] == '\n')
           out_ += '\n';
-        std::string_view raw = IsRawTextElement(node.Name()) ? std::string_view(node.Name()) : std::string_view();
+        std::string_view raw = node.HoldsRawText() ? std::string_view(node.Name()) : std::string_view();
         for (const auto& child : children) Inline(*child, raw);
         EndTag(node);
         return;
@@ -168,10 +187,11 @@ private:
           AppendEscaped(out_, node.Text(), false, options_.Fits);
         return;
       case DomKind::Comment:
-        out_ += "<!--" + node.Text() + "-->";
+        out_ += "<!--" + GuardComment(node.Text()) + "-->";
         return;
       case DomKind::CData:
-        out_ += "<![CDATA[" + node.Text() + "]]>";
+        // "]]>" inside is split over two sections, so it cannot end the first early.
+        out_ += "<![CDATA[" + ReplaceAll(node.Text(), "]]>", "]]]]><![CDATA[>") + "]]>";
         return;
       case DomKind::Document:
         return;

@@ -1,5 +1,6 @@
 #include "services/html_dom.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace stylewick {
@@ -134,6 +135,27 @@ TEST(HtmlDom, DeepNestingIsFlattenedInsteadOfExhaustingTheStack) {
   EXPECT_EQ(doc->ElementsByTag("div").size(), static_cast<size_t>(depth));
   EXPECT_NE(doc->ToHtml().find("core"), std::string::npos);
   EXPECT_EQ(doc->ToText(), "core\n");
+}
+
+TEST(HtmlDom, ArbitraryBytesNeverBreakParsingOrWriting) {
+  const char* pieces[] = {"<",      ">",        "</",      "<style>", "</style", "<head>", "<body", "<!--",
+                          "-->",    "<![CDATA[", "]]>",    "&",       "&#x0;",   "\0",     "\xFF",  "\xC3",
+                          "=\"",   "'",        "<table>", "<td>",    "<svg>",   "<p>",    " ",     "<script>"};
+  uint32_t seed = 12345;
+  for (int round = 0; round < 500; ++round) {
+    std::string html;
+    for (int i = 0; i < 60; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      html += pieces[(seed >> 16) % (sizeof pieces / sizeof *pieces)];
+    }
+    html += std::string("\0x", 2);
+    auto doc = Parse(html);
+    ASSERT_NE(doc, nullptr);
+    auto again = Parse(doc->ToHtml());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ElementsByTag("style").size(), doc->ElementsByTag("style").size()) << html;
+    doc->ToText();
+  }
 }
 
 TEST(HtmlDom, WritesReadableText) {
