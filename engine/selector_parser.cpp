@@ -80,10 +80,13 @@ size_t StringEnd(std::string_view s, size_t i) {
   return s.size();
 }
 
-// Offset past the ")" or "]" that closes the block opened at s[i].
-size_t BlockEnd(std::string_view s, size_t i) {
-  char open = s[i];
-  char close = open == '(' ? ')' : ']';
+// Offset past the ")" or "]" that closes the block opened at s[i], or the
+// end of s when nothing closes it. Parentheses nest; a condition ends at its
+// first "]".
+size_t BlockEnd(std::string_view s, size_t i, bool* closed = nullptr) {
+  if (closed) *closed = false;
+  bool parens = s[i] == '(';
+  char close = parens ? ')' : ']';
   int depth = 0;
   for (size_t j = i; j < s.size();) {
     char c = s[j];
@@ -92,8 +95,11 @@ size_t BlockEnd(std::string_view s, size_t i) {
     } else if (c == '"' || c == '\'') {
       j = StringEnd(s, j);
     } else {
-      if (c == open) ++depth;
-      if (c == close && --depth == 0) return j + 1;
+      if (j == i || (parens && c == '(')) ++depth;
+      if (c == close && --depth == 0) {
+        if (closed) *closed = true;
+        return j + 1;
+      }
       ++j;
     }
   }
@@ -320,7 +326,7 @@ std::string QuotedValue(const std::string& value, char quote) {
   for (size_t i = 0; i < value.size(); ++i) {
     if (value[i] == '\\' && i + 1 < value.size()) {
       out += value[i++];
-    } else if (value[i] == quote) {
+    } else if (value[i] == '\\' || value[i] == quote) {  // a last backslash would escape the closing quote
       out += '\\';
     }
     out += value[i];
@@ -407,9 +413,9 @@ std::vector<std::string> SplitSelectorList(std::string_view text) {
       inBrackets = true;
     } else if (c == ']') {
       inBrackets = false;
-    } else if (c == '(') {
+    } else if (c == '(' && !inBrackets) {
       ++parens;
-    } else if (c == ')' && parens > 0) {
+    } else if (c == ')' && parens > 0 && !inBrackets) {
       --parens;
     }
     put(c, dropsBlank);
@@ -505,8 +511,8 @@ std::string TSelectorAttribut::Written(uint8_t nameCase) const {
 
 TCustomCssRoot* TSingleSelector::Root() const { return Group ? Group->Root() : nullptr; }
 
-void TSingleSelector::SetText(const std::string& text) {
-  Text = text;
+void TSingleSelector::SetText(std::string text) {
+  Text = std::move(text);
   if (Group && Group->Parser && Group->Parser->ChecksReport()) Check();
 }
 
@@ -740,8 +746,9 @@ void TSelectorGroup::SetText(const std::string& text) {
     size_t end = UnitEnd(t, i, kind);
     if (kind == Unit::Char && c == ':') inPseudo = true;
     if (kind == Unit::Brackets && !inPseudo) {
-      size_t inner = end > i + 1 && t[end - 1] == ']' ? end - 1 : end;
-      conditions.emplace_back(i + 1, inner);
+      bool closed = false;
+      BlockEnd(t, i, &closed);
+      conditions.emplace_back(i + 1, closed ? end - 1 : end);
     }
     i = end;
   }

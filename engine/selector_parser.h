@@ -87,7 +87,7 @@ public:
   explicit TSingleSelector(TSelectorGroup* group) : Group(group) {}
 
   // Stores text and checks it when the parser reports.
-  void SetText(const std::string& text);
+  void SetText(std::string text);
 
   // The text before the pseudo part, without its attribute conditions.
   std::string ElementPart() const;

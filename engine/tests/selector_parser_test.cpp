@@ -4,6 +4,8 @@
 
 #include "engine/css_root.h"
 #include "engine/dictionary.h"
+#include "engine/document.h"
+#include "services/file_io.h"
 
 namespace stylewick {
 namespace {
@@ -47,10 +49,17 @@ protected:
         "first-child, last-child, only-child, nth-child, nth-last-child, nth-of-type, first-of-type, "
         "last-of-type, link, visited, hover, active, focus, focus-visible, focus-within, lang, not, is, where, "
         "has, root, empty, checked, disabled, enabled, required, valid, invalid, placeholder-shown, target, "
-        "-webkit-autofill, -moz-focusring, host, indeterminate";
+        "-webkit-autofill, -moz-focusring, host, indeterminate, nth-last-child, first-of-type";
     dict_.PseudoElements =
         "first-line first-letter before after selection placeholder marker backdrop -webkit-scrollbar "
-        "-webkit-scrollbar-thumb -moz-selection -webkit-input-placeholder file-selector-button";
+        "-webkit-scrollbar-thumb -moz-selection -webkit-input-placeholder file-selector-button "
+        "-webkit-slider-thumb -webkit-slider-runnable-track -webkit-search-decoration -webkit-search-cancel-button "
+        "-webkit-inner-spin-button -webkit-outer-spin-button -webkit-file-upload-button -webkit-datetime-edit "
+        "-webkit-datetime-edit-fields-wrapper -webkit-datetime-edit-text -webkit-datetime-edit-year-field "
+        "-webkit-datetime-edit-month-field -webkit-datetime-edit-day-field -webkit-datetime-edit-hour-field "
+        "-webkit-datetime-edit-minute-field -webkit-date-and-time-value -webkit-color-swatch-wrapper "
+        "-webkit-color-swatch -moz-range-track -moz-range-thumb -moz-focus-outer -moz-focus-inner "
+        "-moz-color-swatch -webkit-calendar-picker-indicator";
     dict_.SpecialRuleNamed("@page").PseudoClasses = "first left right";
     root_.Attributes = &dict_;
     root_.OnParserError = [this](TCustomCssRoot&, int32_t position, MessageSource source, const std::string& text,
@@ -120,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"a,,b,", "[0]a | [0]b", "a, b"},
         ParseCase{" \r\n ", "", ""},
         ParseCase{"a[href", "[0]a[href", "a[href]"},
+        ParseCase{"[title=\"]", "[0][title=\"]", "[title=\"]\"]"},
+        ParseCase{"[a[b], c", "[0][a[b] | [0]c", "[a[b], c"},
+        ParseCase{".\\31>p", "[0].\\31 [3]p", ".\\31  > p"},
         ParseCase{"p:not(", "[0]p:not(", "p:not("}));
 
 // ---------------------------------------------------------------------------
@@ -184,6 +196,8 @@ TEST(SelectorAttributeValue, IsQuotedWhenItMustBe) {
   EXPECT_EQ(a.Written(0), "[title=\"it's\"]");
   a.Value = "it's \"x\"";
   EXPECT_EQ(a.Written(0), "[title='it\\'s \"x\"']");
+  a.Value = "dir\\";  // a last backslash must not escape the closing quote
+  EXPECT_EQ(a.Written(0), "[title='dir\\\\']");
   a.Name = "TITLE";
   a.Operator = attrop::Present;
   EXPECT_EQ(a.Written(namecase::Lower), "[title]");
@@ -565,6 +579,31 @@ INSTANTIATE_TEST_SUITE_P(
         RealWorldCase{"h1+h2,h2 +h3", "h1 + h2, h2 + h3"},
         RealWorldCase{".card>.list-group:first-child", ".card > .list-group:first-child"},
         RealWorldCase{"@page :first", nullptr}));
+
+// Every rule of two framework stylesheets: accepted, and written back as it
+// was given (groups joined by ", ") with the same meaning.
+TEST_F(SelectorFixture, FrameworkStylesheetsAreAcceptedAndWrittenBackUnchanged) {
+  for (const char* name : {"bootstrap.css", "normalize.css"}) {
+    TCssRoot doc;
+    for (const char* k : {"@media", "@supports", "@keyframes"}) doc.Dictionary().Dictionary().AddAtKeyword({k, 2});
+    doc.Parse(ReadFileBytes(std::string(STYLEWICK_TEST_DATA "/real/") + name));
+    int rules = 0;
+    for (const TCSSNode* node : doc.Nodes) {
+      bool inKeyframes = node->Parent && StartsWith(node->Parent->Text, "@keyframes");
+      if (!IsExactRule(node) || StartsWith(node->Text, "@") || inKeyframes) continue;
+      ++rules;
+      TSelectorParser parser(&root_);
+      parser.Parse(node->Text);
+      std::string written = parser.WriteSelector();
+      EXPECT_EQ(written, Join(SplitSelectorList(node->Text), ", "));
+      TSelectorParser again(nullptr);
+      again.Parse(written);
+      EXPECT_EQ(Meaning(again), Meaning(parser)) << node->Text;
+    }
+    EXPECT_GT(rules, 30) << name;
+  }
+  EXPECT_EQ(reports_, "");
+}
 
 TEST_F(SelectorFixture, InvalidRealWorldMistakesAreStillReported) {
   TSelectorParser parser(&root_);
