@@ -2,12 +2,10 @@
 
 #include <gumbo.h>
 
-#include "html_text.h"
+#include "text_util.h"
 
 namespace stylewick {
 
-using html_text::Lower;
-using html_text::SameNoCase;
 
 namespace {
 
@@ -17,7 +15,7 @@ std::string ElementName(const GumboElement& element) {
   if (element.tag != GUMBO_TAG_UNKNOWN) return gumbo_normalized_tagname(element.tag);
   GumboStringPiece piece = element.original_tag;
   gumbo_tag_from_original_text(&piece);
-  return Lower(std::string_view(piece.data, piece.length));
+  return ToLower(std::string_view(piece.data, piece.length));
 }
 
 std::string DoctypeLine(const GumboDocument& doc) {
@@ -121,7 +119,7 @@ void ConvertTree(const GumboNode& document, DomNode& root, std::string_view sour
 void CollectElements(const DomNode& node, std::string_view name, std::vector<DomNode*>& out) {
   for (const auto& child : node.Children()) {
     if (!child->IsElement()) continue;
-    if (SameNoCase(child->Name(), name)) out.push_back(child.get());
+    if (EqualsNoCase(child->Name(), name)) out.push_back(child.get());
     CollectElements(*child, name, out);
   }
 }
@@ -129,7 +127,7 @@ void CollectElements(const DomNode& node, std::string_view name, std::vector<Dom
 }  // namespace
 
 std::unique_ptr<DomNode> DomNode::CreateElement(std::string name) {
-  return std::make_unique<DomNode>(DomKind::Element, Lower(name));
+  return std::make_unique<DomNode>(DomKind::Element, ToLower(name));
 }
 
 std::unique_ptr<DomNode> DomNode::CreateText(std::string text) {
@@ -144,19 +142,19 @@ bool DomNode::HoldsRawText() const { return IsElement() && !foreign_ && IsRawTex
 
 bool DomNode::HasAttribute(std::string_view name) const {
   for (const DomAttribute& a : attributes_)
-    if (SameNoCase(a.Name, name)) return true;
+    if (EqualsNoCase(a.Name, name)) return true;
   return false;
 }
 
 const std::string& DomNode::Attribute(std::string_view name) const {
   for (const DomAttribute& a : attributes_)
-    if (SameNoCase(a.Name, name)) return a.Value;
+    if (EqualsNoCase(a.Name, name)) return a.Value;
   return kEmpty;
 }
 
 void DomNode::SetAttribute(std::string_view name, std::string value) {
   for (DomAttribute& a : attributes_) {
-    if (SameNoCase(a.Name, name)) {
+    if (EqualsNoCase(a.Name, name)) {
       a.Value = std::move(value);
       return;
     }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "html_dom.h"
-#include "html_text.h"
+#include "text_util.h"
 #include "text_encoding.h"
 
 namespace stylewick {
@@ -26,7 +26,7 @@ bool IsPreformatted(std::string_view name) { return IsIn(name, {"pre", "textarea
 
 bool IsBlankText(std::string_view text) {
   for (char c : text)
-    if (!html_text::IsBlank(c)) return false;
+    if (!IsBlank(c)) return false;
   return true;
 }
 
@@ -65,17 +65,6 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute, cons
     else
       out += "&#" + std::to_string(static_cast<unsigned long>(cp)) + ";";
   }
-}
-
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  size_t start = 0;
-  for (size_t at; (at = text.find(from, start)) != std::string_view::npos; start = at + from.size()) {
-    out.append(text.substr(start, at - start));
-    out.append(to);
-  }
-  out.append(text.substr(start));
-  return out;
 }
 
 // Comment text that cannot end its comment early: no "-->" or "--!>" inside,
@@ -244,7 +233,7 @@ private:
 
   void Words(std::string_view text) {
     for (char c : text) {
-      if (html_text::IsBlank(c)) {
+      if (IsBlank(c)) {
         space_ = true;
         continue;
       }
@@ -328,7 +317,7 @@ std::string GuardRawText(std::string_view text, std::string_view elementName) {
   std::string closing = "</" + std::string(elementName);
   std::string out;
   size_t from = 0;
-  for (size_t at; (at = html_text::FindNoCase(text, closing, from)) != std::string_view::npos;
+  for (size_t at; (at = FindNoCase(text, closing, from)) != std::string_view::npos;
        from = at + closing.size()) {
     out.append(text.substr(from, at - from));
     out += "<\\/";

@@ -3,15 +3,12 @@
 #include <filesystem>
 
 #include "file_io.h"
-#include "html_text.h"
+#include "text_util.h"
 #include "url.h"
 
 namespace stylewick {
 
 namespace fs = std::filesystem;
-using html_text::Lower;
-using html_text::SameNoCase;
-using html_text::TrimBlanks;
 
 namespace {
 
@@ -23,7 +20,7 @@ LinkType StylesheetLinkType(const DomNode& link) {
   if (!link.HasAttribute("href") || !link.HasAttribute("rel")) return LinkType::None;
   std::string rel;
   for (char c : link.Attribute("rel"))
-    if (!html_text::IsBlank(c)) rel += html_text::LowerChar(c);
+    if (!IsBlank(c)) rel += LowerAscii(c);
   if (rel == "stylesheet") return LinkType::Stylesheet;
   if (rel == "alternatestylesheet") return LinkType::Alternate;
   return LinkType::None;
@@ -68,7 +65,7 @@ std::vector<const DomNode*> ChildrenOf(const DomNode& node) {
 }  // namespace
 
 StylesheetLocation LocateStylesheet(const std::string& pageFolder, std::string_view href) {
-  std::string_view trimmed = TrimBlanks(href);
+  std::string_view trimmed = TrimView(href);
   if (trimmed.empty()) return {};
   if (IsOnlineAddress(trimmed)) return {StylesheetPlace::Online, std::string(trimmed)};
   if (trimmed.substr(0, 2) == "//") return {StylesheetPlace::Online, "https:" + std::string(trimmed)};
@@ -102,12 +99,15 @@ std::string THTMLFileReader::PageFolder() const {
 int THTMLFileReader::ReadFromFile(const std::string& fileName, bool& success) {
   success = false;
   FileName = fileName;
+  // Nothing of an earlier page may survive a read that fails.
+  Loaded = false;
+  SourceText.clear();
+  StrippedHtml.clear();
+  ClearStyles();
   PageText page = ReadPageFile(fileName);
   SourceText = std::move(page.Text);
   Encoding = page.Encoding;
   ByteOrderMark = page.ByteOrderMark;
-  ClearStyles();
-  StrippedHtml.clear();
 
   std::unique_ptr<DomDocument> doc = DomDocument::Parse(SourceText);
   DomNode* head = doc ? doc->FirstElement("head") : nullptr;
@@ -174,7 +174,7 @@ std::string SpliceAtBody(const DomDocument& doc, std::string_view source, const 
   options.StopAt = BodyPart(doc);
   std::string head = doc.ToHtml(options);
   if (!options.StopAt) {  // no body element: split at the text "<body" instead
-    size_t at = html_text::FindNoCase(head, "<body");
+    size_t at = FindNoCase(head, "<body");
     head.resize(at == std::string::npos ? 0 : at);
   }
 
@@ -184,7 +184,7 @@ std::string SpliceAtBody(const DomDocument& doc, std::string_view source, const 
   if (body && body->SourceOffset() <= source.size()) {
     bodyStart = body->SourceOffset();
   } else {
-    size_t at = html_text::FindNoCase(source, "<body");
+    size_t at = FindNoCase(source, "<body");
     if (at != std::string_view::npos) bodyStart = at;
   }
   return head + std::string(source.substr(bodyStart));
@@ -254,7 +254,7 @@ std::string InsertStyleInfo(HtmlMessages& messages, const std::string& pageFile,
   }
   for (const DomNode* child : ChildrenOf(*head)) {
     bool isStyle = child->Name() == "style";
-    bool isLink = child->Name() == "link" && SameNoCase(TrimBlanks(child->Attribute("rel")), "stylesheet");
+    bool isLink = child->Name() == "link" && EqualsNoCase(TrimView(child->Attribute("rel")), "stylesheet");
     if (child->IsElement() && (isStyle || isLink)) head->RemoveChild(*child);
   }
   if (embed) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "html_text.h"
+#include "text_util.h"
 #include "url.h"
 
 namespace stylewick {
@@ -54,7 +54,7 @@ std::vector<std::string> SplitParameters(const std::string& parameters) {
     if (c == '"') {
       quoted = !quoted;
       any = true;
-    } else if (html_text::IsBlank(c) && !quoted) {
+    } else if (IsBlank(c) && !quoted) {
       if (any) arguments.push_back(current);
       current.clear();
       any = false;

@@ -4,7 +4,7 @@
 
 #include "html_dom.h"
 #include "html_file_reader.h"
-#include "html_text.h"
+#include "text_util.h"
 #include "url.h"
 
 namespace stylewick {
@@ -37,7 +37,7 @@ std::string LocalPathOf(const std::string& pageFolder, const std::string& baseUr
 
 bool AlreadyListed(const std::vector<std::string>& seen, std::string_view value) {
   for (const std::string& s : seen)
-    if (html_text::SameNoCase(s, value)) return true;
+    if (EqualsNoCase(s, value)) return true;
   return false;
 }
 

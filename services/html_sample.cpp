@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "html_dom.h"
-#include "html_text.h"
+#include "text_util.h"
 #include "url.h"
 
 namespace stylewick {
@@ -107,7 +107,7 @@ std::string SampleElementHtml(std::string_view element, std::string_view name, b
   std::string picture = dataFolder.empty() ? kSamplePictureName : dataFolder + "/" + kSamplePictureName;
 
   SampleBuilder builder(tag, attributes);
-  std::vector<std::string> lines = builder.Lines(html_text::Lower(tag), PathToFileUrl(picture));
+  std::vector<std::string> lines = builder.Lines(ToLower(tag), PathToFileUrl(picture));
   std::string out;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out += '\n';

@@ -4,15 +4,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "html_text.h"
+#include "text_util.h"
 #include "text_encoding.h"
 
 namespace stylewick {
 
 namespace fs = std::filesystem;
-using html_text::Lower;
-using html_text::SameNoCase;
-using html_text::StartsNoCase;
 
 namespace {
 
@@ -77,9 +74,9 @@ std::string JoinParts(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-std::string UrlScheme(std::string_view url) { return Lower(url.substr(0, SchemeLength(url))); }
+std::string UrlScheme(std::string_view url) { return ToLower(url.substr(0, SchemeLength(url))); }
 
-bool IsOnlineAddress(std::string_view url) { return StartsNoCase(url, "http://") || StartsNoCase(url, "https://"); }
+bool IsOnlineAddress(std::string_view url) { return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"); }
 
 std::string ResolveUrl(std::string_view base, std::string_view relative) {
   if (SchemeLength(relative) > 0) return std::string(relative);
@@ -127,7 +124,7 @@ std::string MakeRelativeUrl(std::string_view base, std::string_view target) {
   std::string_view basePath = base, targetPath = target;
   if (withHost) {
     std::string_view origin = Origin(base);
-    if (!SameNoCase(origin, Origin(target))) return std::string(target);
+    if (!EqualsNoCase(origin, Origin(target))) return std::string(target);
     basePath = base.substr(origin.size());
     targetPath = target.substr(Origin(target).size());
   } else if (SchemeLength(target) > 0 || (base.substr(0, 1) == "/") != (target.substr(0, 1) == "/")) {
@@ -167,7 +164,7 @@ std::string UrlExtension(std::string_view url) {
 std::string PercentDecode(std::string_view text) {
   auto hex = [](char c) -> int {
     if (c >= '0' && c <= '9') return c - '0';
-    c = html_text::LowerChar(c);
+    c = LowerAscii(c);
     return (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
   };
   std::string out;
@@ -187,9 +184,9 @@ std::string PercentDecode(std::string_view text) {
 }
 
 std::string FileUrlToPath(std::string_view text) {
-  if (!StartsNoCase(text, "file://")) return std::string(text);
+  if (!StartsWithNoCase(text, "file://")) return std::string(text);
   std::string_view rest = text.substr(7);
-  if (StartsNoCase(rest, "localhost/")) rest.remove_prefix(9);
+  if (StartsWithNoCase(rest, "localhost/")) rest.remove_prefix(9);
   if (rest.empty() || rest[0] != '/') return std::string(text);
   return PercentDecode(rest);
 }

@@ -391,11 +391,19 @@ TEST_F(HtmlHost, KeepsItsRecords) {
 TEST_F(HtmlHost, ReadsAnyTextAsAPageAndFailsOnlyOnUnreadableFiles) {
   THTMLFileReader reader(messages_);
   bool success = false;
-  EXPECT_THROW(reader.ReadFromFile(Path("none.html"), success), FileError);
   EXPECT_EQ(reader.ReadFromFile(Write("t.txt", "just text, no markup"), success), 0);
   EXPECT_TRUE(success);
   EXPECT_TRUE(reader.Loaded);
   EXPECT_TRUE(messages_.warnings.empty());
+
+  // A page that cannot be read leaves nothing of the last one to write.
+  reader.AddStyle().Text = "a{}";
+  EXPECT_THROW(reader.ReadFromFile(Path("none.html"), success), FileError);
+  EXPECT_FALSE(success);
+  EXPECT_FALSE(reader.Loaded);
+  EXPECT_EQ(reader.StyleCount(), 0);
+  EXPECT_FALSE(reader.WriteToFile());
+  EXPECT_FALSE(fs::exists(Path("none.html")));
 }
 
 TEST_F(HtmlHost, InsertsOneStylesheetForThePreview) {
