@@ -1,0 +1,71 @@
+#include "editor/core/config_paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace stylewick {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+
+std::string HomeFolder() {
+  std::string home = Environment("HOME");
+  if (!home.empty()) return home;
+  if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  return {};
+}
+
+std::string Join(const std::string& folder, std::string_view name) { return (fs::path(folder) / name).string(); }
+
+}  // namespace
+
+ConfigPaths::ConfigPaths(std::string configFolder, std::string dataFolder)
+    : configFolder_(std::move(configFolder)), dataFolder_(std::move(dataFolder)) {}
+
+ConfigPaths ConfigPaths::ForExecutable(const std::string& executableFolder) {
+  return ConfigPaths(UserConfigFolder(), FindDataFolder(executableFolder));
+}
+
+std::string ConfigPaths::UserConfigFolder() {
+  std::string own = Environment("STYLEWICK_CONFIG_DIR");
+  if (!own.empty()) return own;
+  // A relative XDG folder is not to be used.
+  std::string xdg = Environment("XDG_CONFIG_HOME");
+  if (!xdg.empty() && fs::path(xdg).is_absolute()) return Join(xdg, "stylewick");
+  std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return (fs::path(home) / ".config" / "stylewick").string();
+}
+
+std::string ConfigPaths::FindDataFolder(const std::string& executableFolder) {
+  fs::path folder = fs::path(executableFolder).lexically_normal();
+  std::error_code ec;
+  if (fs::is_directory(folder / "data", ec)) return folder.string();
+  fs::path prefix = folder.has_filename() ? folder.parent_path() : folder.parent_path().parent_path();
+  return (prefix / "share" / "stylewick").string();
+}
+
+std::string ConfigPaths::ConfigFile(std::string_view name) const { return Join(configFolder_, name); }
+
+std::string ConfigPaths::ReadableFile(std::string_view name) const {
+  std::string own = ConfigFile(name);
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(own, ec)) || dataFolder_.empty()) return own;
+  std::string shipped = Join(dataFolder_, name);
+  return fs::is_regular_file(shipped, ec) ? shipped : own;
+}
+
+std::string ConfigPaths::SpecificationFolder() const { return (fs::path(dataFolder_) / "data" / "css").string(); }
+
+std::string ConfigPaths::SpecificationFile(std::string_view name) const { return Join(SpecificationFolder(), name); }
+
+}  // namespace stylewick

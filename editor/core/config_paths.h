@@ -1,0 +1,55 @@
+#pragma once
+// Where the editor's files live: everything it writes goes to the user's
+// config folder; read-only data (data/, data/css/, help pages, languages,
+// templates) comes from the data folder, which also holds the shipped default
+// copies of the config files.
+
+#include <string>
+#include <string_view>
+
+namespace stylewick {
+
+// Names of the files kept in the config folder.
+namespace configfile {
+inline constexpr std::string_view Settings = "config.cfg";
+inline constexpr std::string_view Keystrokes = "config.ks";
+inline constexpr std::string_view RecentLists = "mru_files.cfg";
+inline constexpr std::string_view FileStates = "ridiror.files";
+inline constexpr std::string_view Browsers = "browsers.cfg";
+inline constexpr std::string_view ErrorLog = "errlog.txt";
+inline constexpr std::string_view LanguageChoice = "stylewick.ini";  // named after the program
+}  // namespace configfile
+
+class ConfigPaths {
+public:
+  ConfigPaths(std::string configFolder, std::string dataFolder);
+
+  // The config folder from the environment and the data folder found from
+  // the folder of the running program.
+  static ConfigPaths ForExecutable(const std::string& executableFolder);
+  // $STYLEWICK_CONFIG_DIR when set, else $XDG_CONFIG_HOME/stylewick when that
+  // is an absolute path, else ~/.config/stylewick.
+  static std::string UserConfigFolder();
+  // The program's own folder when it holds "data" (a build tree), else
+  // <prefix>/share/stylewick for a program in <prefix>/bin.
+  static std::string FindDataFolder(const std::string& executableFolder);
+
+  const std::string& ConfigFolder() const { return configFolder_; }
+  const std::string& DataFolder() const { return dataFolder_; }
+
+  // name inside the config folder: where the file is written.
+  std::string ConfigFile(std::string_view name) const;
+  // The file to read name from: the user's copy, or the shipped default in
+  // the data folder while the user has none yet (the user's path when
+  // neither exists).
+  std::string ReadableFile(std::string_view name) const;
+  // A file of data/css/ (specification files, highlighter definitions).
+  std::string SpecificationFile(std::string_view name) const;
+  std::string SpecificationFolder() const;
+
+private:
+  std::string configFolder_;
+  std::string dataFolder_;
+};
+
+}  // namespace stylewick
