@@ -12,13 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingMessages : public HtmlMessages {
-public:
-  void ShowWarning(const std::string& text) override { warnings.push_back(text); }
-  void ShowError(const std::string& text) override { errors.push_back(text); }
-  std::vector<std::string> warnings, errors;
-};
-
 std::string FromBody(const std::string& text) { return text.substr(std::min(text.size(), text.find("<body"))); }
 
 class HtmlHost : public ::testing::Test {
@@ -45,7 +38,7 @@ protected:
   }
 
   fs::path dir_;
-  RecordingMessages messages_;
+  HtmlMessageList messages_;
 };
 
 // The real-looking page of the test data: linked, embedded, alternate,
@@ -65,7 +58,7 @@ TEST_F(HtmlHostPage, TakesEveryStylesheetOutOfTheHeadInOrder) {
   THTMLFileReader reader(messages_);
   ASSERT_EQ(Read(reader, page_), 6);
   EXPECT_TRUE(reader.Loaded);
-  EXPECT_TRUE(messages_.warnings.empty());
+  EXPECT_TRUE(messages_.Warnings.empty());
 
   const TStyleRec* main = reader.StyleAt(0);
   EXPECT_EQ(main->FileName, Path("css/main.css"));
@@ -394,7 +387,7 @@ TEST_F(HtmlHost, ReadsAnyTextAsAPageAndFailsOnlyOnUnreadableFiles) {
   EXPECT_EQ(reader.ReadFromFile(Write("t.txt", "just text, no markup"), success), 0);
   EXPECT_TRUE(success);
   EXPECT_TRUE(reader.Loaded);
-  EXPECT_TRUE(messages_.warnings.empty());
+  EXPECT_TRUE(messages_.Warnings.empty());
 
   // A page that cannot be read leaves nothing of the last one to write.
   reader.AddStyle().Text = "a{}";
@@ -424,7 +417,7 @@ TEST_F(HtmlHost, InsertsOneStylesheetForThePreview) {
       << linked;
   EXPECT_EQ(linked.find("<style"), std::string::npos);
   EXPECT_TRUE(linked.ends_with(body));
-  EXPECT_TRUE(messages_.warnings.empty());
+  EXPECT_TRUE(messages_.Warnings.empty());
   EXPECT_THROW(InsertStyleInfo(messages_, Path("none.html"), "", "", true), FileError);
 }
 

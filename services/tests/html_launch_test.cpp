@@ -11,13 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingMessages : public HtmlMessages {
-public:
-  void ShowWarning(const std::string& text) override { warnings.push_back(text); }
-  void ShowError(const std::string& text) override { errors.push_back(text); }
-  std::vector<std::string> warnings, errors;
-};
-
 class FakeShell : public ShellAccess {
 public:
   int Open(const std::string& f, const std::vector<std::string>& a, const std::string& d) override {
@@ -47,7 +40,7 @@ protected:
   fs::path dir_;
   std::string page_;
   FakeShell shell_;
-  RecordingMessages messages_;
+  HtmlMessageList messages_;
 };
 
 TEST_F(Launch, OpensWithAnExistingFileAsOneArgument) {
@@ -56,7 +49,7 @@ TEST_F(Launch, OpensWithAnExistingFileAsOneArgument) {
   EXPECT_EQ(shell_.arguments, std::vector<std::string>{page_});
   EXPECT_EQ(shell_.folder, dir_.string());
   EXPECT_EQ(shell_.processed, 1);
-  EXPECT_TRUE(messages_.errors.empty());
+  EXPECT_TRUE(messages_.Errors.empty());
 }
 
 TEST_F(Launch, SplitsOtherParametersAtBlanksOutsideQuotes) {
@@ -76,7 +69,7 @@ TEST_F(Launch, ReportsFailuresWithTheirTexts) {
   LaunchDocument(shell_, messages_, page_, "", "");
   shell_.result = 7;  // a code without a text
   LaunchDocument(shell_, messages_, page_, "", "");
-  EXPECT_EQ(messages_.errors,
+  EXPECT_EQ(messages_.Errors,
             (std::vector<std::string>{"File not found.", "File not found.", "Path not found.", "Not a valid EXE-file"}));
   EXPECT_EQ(shell_.processed, 5);
   EXPECT_STREQ(LaunchFailureText(8), "Not enouth memory");

@@ -12,12 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SilentMessages : public HtmlMessages {
-public:
-  void ShowWarning(const std::string&) override {}
-  void ShowError(const std::string&) override {}
-};
-
 class HtmlResources : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -40,7 +34,7 @@ protected:
   std::string Local(const std::string& name) const { return (dir_ / name).string(); }
 
   fs::path dir_;
-  SilentMessages messages_;
+  HtmlMessageList messages_;
 };
 
 TEST_F(HtmlResources, ListsEachResourceOnceInAttributeOrder) {
