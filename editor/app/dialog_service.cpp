@@ -1,0 +1,58 @@
+#include "editor/app/dialog_service.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace stylewick {
+
+QString QtFileFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList entries;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString text = parts[i];
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    // "CSS file (*.css)" already shows its patterns; Qt takes the ones in parentheses.
+    entries << (text.contains('(') ? text.left(text.indexOf('(')).trimmed() : text.trimmed()) + " (" + patterns + ")";
+  }
+  return entries.join(";;");
+}
+
+void QtDialogService::Notify(QWidget* parent, Kind kind, const QString& text) {
+  const QString title = QApplication::applicationDisplayName();
+  switch (kind) {
+    case Kind::Information: QMessageBox::information(parent, title, text); break;
+    case Kind::Warning: QMessageBox::warning(parent, title, text); break;
+    case Kind::Error: QMessageBox::critical(parent, title, text); break;
+  }
+}
+
+DialogService::Answer QtDialogService::Ask(QWidget* parent, const QString& text, bool withCancel) {
+  auto buttons = QMessageBox::Yes | QMessageBox::No;
+  if (withCancel) buttons |= QMessageBox::Cancel;
+  auto answer = QMessageBox::question(parent, QApplication::applicationDisplayName(), text, buttons,
+                                      withCancel ? QMessageBox::Cancel : QMessageBox::No);
+  if (answer == QMessageBox::Yes) return Answer::Yes;
+  if (answer == QMessageBox::No) return Answer::No;
+  return Answer::Cancel;
+}
+
+QStringList QtDialogService::OpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                           const QString& filter) {
+  return QFileDialog::getOpenFileNames(parent, caption, folder, QtFileFilter(filter));
+}
+
+QString QtDialogService::SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
+                                      const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, caption, proposal, QtFileFilter(filter));
+}
+
+QString QtDialogService::ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) {
+  return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
+bool QtDialogService::Run(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
+}  // namespace stylewick
