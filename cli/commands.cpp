@@ -6,9 +6,11 @@
 
 #include "cli/check_command.h"
 #include "cli/command.h"
+#include "cli/format_command.h"
 #include "cli/info_command.h"
 #include "cli/specs_command.h"
 #include "cli/stylesheet_io.h"
+#include "cli/sweep_command.h"
 #include "cli/tree_command.h"
 #include "services/file_io.h"
 
@@ -19,8 +21,8 @@ namespace {
 constexpr const char* kProgram = "stylewick-cli";
 
 const std::vector<const Command*>& AllCommands() {
-  static const std::vector<const Command*> commands{&CheckCommand(), &TreeCommand(), &InfoCommand(),
-                                                    &SpecsCommand()};
+  static const std::vector<const Command*> commands{&CheckCommand(),  &TreeCommand(), &FormatCommand(),
+                                                    &SweepCommand(),  &InfoCommand(), &SpecsCommand()};
   return commands;
 }
 

@@ -13,7 +13,8 @@
   allow-line: @charset;
   allow-subset: @media;
   allow-block: @font-face;
-  deny-line: @namespace;
+  allow-line: @namespace;
+  deny-line: @document;
 }
 @shorthand-properties {
   margin: margin-top, margin-right, margin-bottom, margin-left;
