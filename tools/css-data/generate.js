@@ -59,11 +59,14 @@ for (const [title, defs] of [['CSS Level 1', level1], ['CSS Level 2', level2]]) 
 // Browser support of every name of every level.
 const allNames = new Set([...level1, ...level2].flatMap((d) => d.names));
 for (const d of model.definitions) d.names.forEach((n) => allNames.add(n));
-write(path.join(cssDir, 'browsers.all'), writeBrowsers([...allNames].filter((n) => !n.includes('*')).sort()));
+const browsers = writeBrowsers([...allNames].filter((n) => !n.includes('*')).sort());
+write(path.join(cssDir, 'browsers.all'), browsers.text);
 
-writeHelp(helpDir, { level1, level2, model, here });
+const helpFiles = writeHelp(helpDir, { level1, level2, model, here });
 
 const total = model.definitions.length;
 console.log(`CSS Level 3: ${total} definitions (${names3.length} property names), ` +
   `${model.looseCount} with the loose form: ${model.looseNames.join(' ')}`);
+console.log(`help_system: ${helpFiles} files`);
+console.log(`browsers.all: ${browsers.described} of ${allNames.size} names described`);
 console.log(`shorthands listed: ${model.shorthands.length}; checked as whole values: ${model.complexShorthands.length}`);

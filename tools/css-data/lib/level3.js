@@ -165,6 +165,7 @@ export function buildLevel3(l2About) {
     else complexShorthands.push(p.name);
   }
 
+  for (const d of definitions) d.about = aboutOf(d, l2About);
   const pseudo = pseudoNames();
   const rules = atRules();
   return { definitions, shorthands, complexShorthands, looseCount, looseNames, pseudo, rules, props, l2About };
@@ -185,7 +186,7 @@ export function helpPathOf(name) {
 }
 
 export function writeLevel3(model) {
-  const { definitions, shorthands, pseudo, rules, l2About } = model;
+  const { definitions, shorthands, pseudo, rules } = model;
   const out = [];
   out.push('/* CSS Level 3: current CSS as the W3C defines it, with the vendor-prefixed names');
   out.push('   still found in real stylesheets.');
@@ -251,7 +252,7 @@ export function writeLevel3(model) {
     const dialog = dialogFor(r.name, d.syntax);
     if (dialog) out.push(`  dialog: ${dialog};`);
     if (d.descriptorOnly) out.push('  visible: no;');
-    out.push(`  about: ${lexText(aboutOf(d, l2About))};`);
+    out.push(`  about: ${lexText(d.about)};`);
     out.push(`  help: ${helpPathOf(r.name)};`);
     out.push('}\n');
   }
