@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/core/analysis_summary.h"
 #include "engine/document.h"
 
 namespace stylewick::cli {
@@ -9,12 +10,7 @@ namespace stylewick::cli {
 void StoreMessages(TCssRoot& document) {
   document.OnParserError = [&document](TCustomCssRoot&, int32_t position, MessageSource source,
                                        const std::string& text, MessageType type) {
-    TCssErrorHolder& m = document.Messages().Add();
-    m.Position = position;
-    m.Type = type;
-    m.Text = text;
-    m.Level = LevelOf(type);
-    m.Source = source;
+    RecordMessage(document.Messages(), SharedLevelTable(), position, source, text, type);
   };
 }
 

@@ -8,9 +8,11 @@
 #include "cli/specifications.h"
 #include "cli/stylesheet_io.h"
 #include "cli/text_position.h"
+#include "editor/core/analysis_summary.h"
 #include "engine/document.h"
 #include "engine/spec_file.h"
 #include "services/file_io.h"
+#include "services/text_encoding.h"
 
 namespace stylewick::cli {
 
@@ -19,6 +21,8 @@ namespace {
 struct Totals {
   TCssErrorBuffer::Counts counts;
   int files = 0;
+  size_t characters = 0;
+  double milliseconds = 0;
   bool failed = false;
 };
 
@@ -99,10 +103,11 @@ void Add(TCssErrorBuffer::Counts& total, const TCssErrorBuffer::Counts& c) {
   total.notes += c.notes;
 }
 
+// The editor's status line over all files: "N files checked: N errors, N
+// warnings, N hints, N notes, L bytes, T ms".
 std::string Summary(const Totals& t) {
   return std::to_string(t.files) + (t.files == 1 ? " file" : " files") + " checked: " +
-         std::to_string(t.counts.errors) + " errors, " + std::to_string(t.counts.warnings) + " warnings, " +
-         std::to_string(t.counts.hints) + " hints, " + std::to_string(t.counts.notes) + " notes";
+         AnalysisSummary(t.counts, t.characters, t.milliseconds);
 }
 
 bool HasErrors(const TCssErrorBuffer& messages) {
@@ -130,6 +135,7 @@ int RunCheck(const CommandLine& line) {
   writer.BeginArray();
   for (const std::string& path : line.Operands()) {
     document.Messages().Clear();
+    AnalysisClock clock;
     try {
       LoadStylesheet(document, path);
     } catch (const FileError& e) {
@@ -137,6 +143,8 @@ int RunCheck(const CommandLine& line) {
       totals.failed = true;
       continue;
     }
+    totals.milliseconds += clock.ElapsedMilliseconds();
+    totals.characters += Utf8Length(document.Source);
     ++totals.files;
     Add(totals.counts, document.Messages().CountByLevel());
     errors = errors || HasErrors(document.Messages());

@@ -2,6 +2,7 @@
 // One command of stylewick-cli: its name, its help and the options it takes,
 // and the function that runs it.
 
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,13 @@ constexpr int Done = 0;
 constexpr int Found = 1;   // check found a message of level Fatal or Error
 constexpr int Failed = 2;  // a usage error, or a file that cannot be read or written
 }  // namespace exitcode
+
+// A command cannot do what was asked for a reason that is neither a usage
+// error nor a file error. what() is the one-line reason.
+class CommandError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
 
 struct Command {
   std::string_view Name;

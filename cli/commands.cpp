@@ -5,13 +5,17 @@
 #include <string>
 
 #include "cli/check_command.h"
+#include "cli/colors_command.h"
 #include "cli/command.h"
 #include "cli/format_command.h"
+#include "cli/html_command.h"
 #include "cli/info_command.h"
 #include "cli/specs_command.h"
+#include "cli/strip_command.h"
 #include "cli/stylesheet_io.h"
 #include "cli/sweep_command.h"
 #include "cli/tree_command.h"
+#include "cli/urls_command.h"
 #include "services/file_io.h"
 
 namespace stylewick::cli {
@@ -21,8 +25,9 @@ namespace {
 constexpr const char* kProgram = "stylewick-cli";
 
 const std::vector<const Command*>& AllCommands() {
-  static const std::vector<const Command*> commands{&CheckCommand(),  &TreeCommand(), &FormatCommand(),
-                                                    &SweepCommand(),  &InfoCommand(), &SpecsCommand()};
+  static const std::vector<const Command*> commands{
+      &CheckCommand(), &TreeCommand(), &FormatCommand(), &SweepCommand(), &ColorsCommand(),
+      &UrlsCommand(),  &StripCommand(), &HtmlCommand(),  &InfoCommand(),  &SpecsCommand()};
   return commands;
 }
 
@@ -73,6 +78,8 @@ int RunCommand(const Command& command, const std::vector<std::string>& args) {
   } catch (const UsageError& e) {
     return UsageFailure(std::string(command.Name) + ": ", e.what(), name);
   } catch (const FileError& e) {
+    ReportLine(e.what());
+  } catch (const CommandError& e) {
     ReportLine(e.what());
   } catch (const std::exception& e) {
     ReportLine(std::string(command.Name) + ": " + e.what());

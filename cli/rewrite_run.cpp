@@ -20,14 +20,19 @@ std::string WithLineBreaksOf(std::string_view original, std::string written) {
   return ReplaceAll(written, "\r\n", "\n");
 }
 
+void LoadSingleFile(const CommandLine& line, TCssRoot& document) {
+  const std::string& path = SingleOperand(line);
+  SpecificationChoice spec = ChooseSpecification(line.Value("--spec", kDefaultSpecification));
+  LoadDictionary(document, spec.Path);
+  LoadStylesheet(document, path);
+}
+
 int RunRewrite(const CommandLine& line, const std::function<std::string(TCssRoot&)>& rewrite) {
   const std::string& path = SingleOperand(line);
   bool inPlace = line.Has("-i");
   CheckInPlace(path, inPlace);
-  SpecificationChoice spec = ChooseSpecification(line.Value("--spec", kDefaultSpecification));
   TCssRoot document;
-  LoadDictionary(document, spec.Path);
-  LoadStylesheet(document, path);
+  LoadSingleFile(line, document);
   std::string loaded = document.Source;
   std::string text = rewrite(document);
   DeliverResult(document, path, loaded, text, inPlace);

@@ -29,6 +29,10 @@ std::vector<OptionSpec> WithRewriteOptions(std::vector<OptionSpec> own);
 // text without any line break counts as "\n").
 std::string WithLineBreaksOf(std::string_view original, std::string written);
 
+// Loads the one FILE of line into document against the specification --spec
+// chooses. Throws FileError or UsageError.
+void LoadSingleFile(const CommandLine& line, TCssRoot& document);
+
 // Loads the one FILE of line against the chosen specification, lets rewrite
 // make the new text from the parsed document, and writes it to standard
 // output or, with -i, back into FILE.

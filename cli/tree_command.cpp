@@ -1,10 +1,9 @@
 #include "cli/tree_command.h"
 
 #include "cli/json_writer.h"
-#include "cli/specifications.h"
+#include "cli/rewrite_run.h"
 #include "cli/stylesheet_io.h"
 #include "engine/document.h"
-#include "engine/spec_file.h"
 
 namespace stylewick::cli {
 
@@ -53,11 +52,8 @@ void WriteNode(JsonWriter& json, const TCSSNode& node) {
 }
 
 int RunTree(const CommandLine& line) {
-  const std::string& path = SingleOperand(line);
-  SpecificationChoice spec = ChooseSpecification(line.Value("--spec", kDefaultSpecification));
   TCssRoot document;
-  LoadDictionary(document, spec.Path);
-  LoadStylesheet(document, path);
+  LoadSingleFile(line, document);
 
   JsonWriter json;
   json.BeginObject();

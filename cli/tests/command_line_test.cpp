@@ -13,11 +13,11 @@ TEST(CommandLine, VersionAndProgramHelp) {
   EXPECT_EQ(version.out.rfind("stylewick-cli ", 0), 0u) << version.out;
   CliResult help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* name : {"check", "tree", "info", "specs"}) EXPECT_NE(help.out.find(name), std::string::npos);
+  for (const char* name : {"check", "tree", "format", "sweep", "colors", "urls", "strip", "html", "info", "specs"}) EXPECT_NE(help.out.find(name), std::string::npos);
 }
 
 TEST(CommandLine, EveryCommandHasHelp) {
-  for (const char* name : {"check", "tree", "info", "specs"}) {
+  for (const char* name : {"check", "tree", "format", "sweep", "colors", "urls", "strip", "html", "info", "specs"}) {
     CliResult r = RunCli({name, "--help"});
     EXPECT_EQ(r.status, 0) << name;
     EXPECT_EQ(r.out.rfind(std::string("Usage: stylewick-cli ") + name, 0), 0u) << r.out;
