@@ -58,6 +58,30 @@ std::string ValueTail(const TCssPropertyNode& p) {
   return std::string(rest);
 }
 
+// A declaration without a name, or with one that holds brackets, quotes or
+// slashes (text that was never meant as a declaration), is written as its
+// text: a blank put after its colon could change how it reads.
+bool KeepsItsText(const TCssPropertyNode& p) {
+  return p.Name.empty() || p.Name.find_first_of("()[]{}\"'\\/;") != std::string::npos;
+}
+
+// The value ends inside an unquoted url( that never closes: the parser reads
+// on until a blank, so a terminator written straight after it would join the address.
+bool EndsInOpenUrl(std::string_view value) {
+  size_t open = FindNoCase(value, "url(");
+  if (open == std::string_view::npos) return false;
+  for (size_t next; (next = FindNoCase(value, "url(", open + 4)) != std::string_view::npos;) open = next;
+  std::string_view rest = TrimView(value.substr(open + 4));
+  return !rest.empty() && rest[0] != '"' && rest[0] != '\'' && rest.find(')') == std::string_view::npos;
+}
+
+// An odd run of backslashes at the end would escape the terminator.
+bool EndsInEscape(std::string_view value) {
+  size_t run = 0;
+  while (run < value.size() && value[value.size() - 1 - run] == '\\') ++run;
+  return run % 2 == 1;
+}
+
 // The word after "@" as the parser reads it.
 std::string AtKeywordWord(std::string_view text) {
   if (text.empty() || text[0] != '@') return "";
@@ -289,20 +313,19 @@ std::string Writer::Name(const TCssPropertyNode& p) const {
 std::string Writer::Value(TCssPropertyNode& p) const {
   std::string tail = ValueTail(p);
   if (convert_) p.Value = FormatterColourValue(p.Name, p.Value, s_);
-  if (tail.empty()) return p.Value;
-  return p.Value.empty() ? tail : p.Value + " " + tail;
+  std::string value = tail.empty() ? p.Value : p.Value.empty() ? tail : p.Value + " " + tail;
+  return EndsInOpenUrl(value) || EndsInEscape(value) ? value + " " : value;
 }
 
 std::string Writer::ExpandedDeclaration(TCssPropertyNode& p, int width, bool last) {
   std::string terminator = Terminated(last) ? ";" : "";
-  // Without a name there is nothing to align: the text is kept as it is.
-  if (p.Name.empty()) return p.Text + terminator;
+  if (KeepsItsText(p)) return p.Text + terminator;
   int padding = s_.AlignValues ? width - static_cast<int>(p.Name.size()) : 1;
   return Name(p) + ":" + Spaces(std::max(padding, 1)) + Value(p) + terminator;
 }
 
 std::string Writer::CompactDeclaration(TCssPropertyNode& p, bool last) {
-  std::string body = (p.Name.empty() ? p.Text : Name(p) + ":" + Value(p)) + (Terminated(last) ? ";" : "");
+  std::string body = (KeepsItsText(p) ? p.Text : Name(p) + ":" + Value(p)) + (Terminated(last) ? ";" : "");
   if (purpose_ != Purpose::Sweep) return body;
   switch (Judge(p)) {
     case Verdict::Valid: return body;

@@ -4,7 +4,9 @@
 
 #include "engine/folding.h"
 #include "parse_fixture.h"
+#include "services/file_io.h"
 #include "services/text_util.h"
+#include "services/url.h"
 
 namespace stylewick {
 namespace {
@@ -257,6 +259,72 @@ TEST(RemoveComments, TheTreeHasNoCommentsAfterwards) {
   for (const TCSSNode* n : doc.Nodes) EXPECT_FALSE(IsCommentNode(n)) << n->Text;
   EXPECT_EQ(doc.Children.size(), 1u);
 }
+
+}  // namespace
+}  // namespace stylewick
+
+namespace stylewick {
+namespace {
+
+std::vector<std::string> DeclarationsOf(const TCustomCssRoot& root) {
+  std::vector<std::string> out;
+  for (const TCSSNode* n : root.Nodes)
+    if (IsProperty(n)) {
+      auto* p = static_cast<const TCssPropertyNode*>(n);
+      out.push_back(p->Name + " | " + p->Value + (p->Important ? " !" : ""));
+    }
+  return out;
+}
+
+// An address MakeUrlsAbsolute rewrites: a path.
+bool IsPathOrRelative(const std::string& address) {
+  return UrlScheme(address).empty() && !StartsWith(address, "//") && !StartsWith(address, "#");
+}
+
+class RealRewrite : public ::testing::TestWithParam<const char*> {
+protected:
+  void SetUp() override { doc.ParseText(ReadFileBytes(std::string(STYLEWICK_TEST_DATA) + "/" + GetParam())); }
+  RecordingDocument doc;
+};
+
+TEST_P(RealRewrite, RemovingCommentsKeepsEveryDeclaration) {
+  std::vector<std::string> before = DeclarationsOf(doc);
+  RemoveComments(doc);
+  EXPECT_EQ(DeclarationsOf(doc), before);
+  for (const TCSSNode* n : doc.Nodes) ASSERT_FALSE(IsCommentNode(n)) << n->Text;
+}
+
+TEST_P(RealRewrite, AbsoluteThenRelativeGivesTheAddressesBack) {
+  doc.BaseURL = "https://example.org/css/site.css";
+  std::vector<std::string> before;
+  UrlValues(doc, before);
+  size_t declarations = DeclarationsOf(doc).size();
+  MakeUrlsAbsolute(doc);
+  std::vector<std::string> absolute;
+  UrlValues(doc, absolute);
+  ASSERT_EQ(absolute.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i)
+    if (IsPathOrRelative(before[i])) EXPECT_TRUE(StartsWith(absolute[i], "https://example.org/")) << absolute[i];
+  MakeUrlsRelative(doc);
+  std::vector<std::string> after;
+  UrlValues(doc, after);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(DeclarationsOf(doc).size(), declarations);
+}
+
+TEST_P(RealRewrite, ConvertingColoursTwiceChangesNothingMore) {
+  ConvertColours(doc, ColorTarget::Hex, false);
+  std::string once = doc.Source;
+  EXPECT_EQ(ConvertColours(doc, ColorTarget::Hex, false), 0);
+  EXPECT_EQ(doc.Source, once);
+  ConvertColours(doc, ColorTarget::Rgb, false);
+  ConvertColours(doc, ColorTarget::Hex, false);
+  EXPECT_EQ(doc.Source, once);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RealRewrite,
+                         ::testing::Values("realistic.css", "writer_modern.css", "real/bootstrap.css",
+                                           "real/normalize.css"));
 
 }  // namespace
 }  // namespace stylewick

@@ -1,6 +1,7 @@
 #include "engine/writer.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 #include "engine/selector_parser.h"
 #include "parse_fixture.h"
@@ -107,6 +108,11 @@ const FormatCase kFormatCases[] = {
      "p { margin:0 !important; color:red !ie; width:1px !important!ie}\n"},
     {"a declaration without a colon keeps its text", {}, "p { margin; color: red }",
      "p {\n    margin;\n    color: red;\n}\n"},
+    {"an address left open is ended before the terminator", {.FormatType = 1}, "p { background: url(x.png\n}",
+     "p { background:url(x.png }\n"},
+    {"a value ending in a backslash does not escape the terminator", {.FormatType = 1}, "p { content: x\\\n}",
+     "p { content:x\\ }\n"},
+    {"a name holding brackets keeps its text", {}, "p { url(data:x;y) }", "p {\n    url(data:x;y);\n}\n"},
     {"the text after an end marker stays as it was", {}, "p{}\n>>EOF\nnotes { not parsed",
      "p {\n}\n>>EOF\nnotes { not parsed\n"},
     {"an unclosed block is closed", {.FormatType = 1}, "p { color: red", "p { color:red}\n"},
@@ -330,6 +336,58 @@ INSTANTIATE_TEST_SUITE_P(Files, WriterRoundTrip,
                                            RoundTrip{"writer_modern.css", 0, true},
                                            RoundTrip{"writer_modern.css", 1, true},
                                            RoundTrip{"writer_modern.css", 1, false}));
+
+// Declarations, comments and at-rule statements in tree order.
+void Contents(const TCSSNode& n, std::vector<std::string>& out) {
+  if (IsProperty(&n)) {
+    auto& p = static_cast<const TCssPropertyNode&>(n);
+    out.push_back("declaration " + p.Name + " | " + p.Value + (p.Important ? " | important" : ""));
+  } else if (n.Kind() == NodeKind::Comment || n.Kind() == NodeKind::AtSemicolon || n.Kind() == NodeKind::Import ||
+             n.Kind() == NodeKind::Charset) {
+    out.push_back("node " + std::to_string(int(n.Kind())) + " " + n.Text);
+  }
+  if (IsSelectorNode(&n))
+    for (const auto& c : static_cast<const TCssSelectorNode&>(n).Children) Contents(*c, out);
+}
+
+// Whole lines dropped, repeated and swapped leave braces unbalanced and rules
+// cut in two; whatever the parse made of that, formatting keeps all of it.
+TEST(WriterRoundTrip, MangledStylesheetsLoseNothing) {
+  std::mt19937 random(20261212);
+  for (const char* file : {"/realistic.css", "/writer_modern.css"}) {
+    std::vector<std::string> base = Split(ReadFileBytes(std::string(STYLEWICK_TEST_DATA) + file), '\n');
+    for (int round = 0; round < 150; ++round) {
+      std::vector<std::string> lines = base;
+      for (int e = 1 + static_cast<int>(random() % 6); e > 0; --e) {
+        size_t at = random() % lines.size();
+        switch (random() % 3) {
+          case 0: lines.erase(lines.begin() + static_cast<long>(at)); break;
+          case 1: lines.insert(lines.begin() + static_cast<long>(at), lines[random() % lines.size()]); break;
+          default: std::swap(lines[at], lines[random() % lines.size()]); break;
+        }
+      }
+      std::string text = Join(lines, "\n");
+      for (uint8_t layout : {0, 1}) {
+        RecordingDocument original;
+        original.Formatter.FormatType = layout;
+        original.ParseText(text);
+        RecordingDocument again;
+        again.ParseText(FormatSource(original));
+        std::vector<std::string> before, after;
+        Contents(original, before);
+        Contents(again, after);
+        // Every item comes back, in order; an item may only be joined by
+        // ones the first parse had dropped.
+        size_t j = 0;
+        for (const std::string& item : before) {
+          while (j < after.size() && after[j] != item) ++j;
+          ASSERT_LT(j, after.size()) << file << " round " << round << " lost " << item << "\n" << text;
+          ++j;
+        }
+      }
+    }
+  }
+}
 
 TEST(WriterRoundTrip, SweepingUnchangedKeepsTheTree) {
   RecordingDocument original;
