@@ -44,6 +44,7 @@
   identifier: (?i)^-?[a-z_][\w-]*$;
   shape: (?i)^rect\(\s*(?:auto|[+-]?(?:\d+(?:\.\d+)?|\.\d+)(?:px|em|ex|in|cm|mm|pt|pc)|[+-]?0+(?:\.0+)?)(?:\s*\x2c\s*|\s+)(?:auto|[+-]?(?:\d+(?:\.\d+)?|\.\d+)(?:px|em|ex|in|cm|mm|pt|pc)|[+-]?0+(?:\.0+)?)(?:\s*\x2c\s*|\s+)(?:auto|[+-]?(?:\d+(?:\.\d+)?|\.\d+)(?:px|em|ex|in|cm|mm|pt|pc)|[+-]?0+(?:\.0+)?)(?:\s*\x2c\s*|\s+)(?:auto|[+-]?(?:\d+(?:\.\d+)?|\.\d+)(?:px|em|ex|in|cm|mm|pt|pc)|[+-]?0+(?:\.0+)?)\s*\)$;
   generated: string,link,(?i)^counter\(\s*-?[a-z_][\w-]*\s*(?:\x2c\s*[a-z-]+\s*)?\)$,(?i)^counters\(\s*-?[a-z_][\w-]*\s*\x2c\s*(?:\x22[^\x22]*\x22|\x27[^\x27]*\x27)\s*(?:\x2c\s*[a-z-]+\s*)?\)$,(?i)^attr\(\s*-?[a-z_][\w-]*\s*\)$;
+  counter-list: (?i)^-?[a-z_][\w-]*(?:\s+[+-]?\d+)?(?:\s+-?[a-z_][\w-]*(?:\s+[+-]?\d+)?)*$;
   cursor-uri: (?i)^url\(\s*(?:\x22[^\x22]*\x22|\x27[^\x27]*\x27|[^\x22\x27\s\(\)]+)\s*\)\x2c?$;
   family-list: font-list;
   voice-list: (?i)^(?:\x22[^\x22]*\x22|\x27[^\x27]*\x27|-?[a-z_][\w-]*(?:\s+-?[a-z_][\w-]*)*)(?:\s*\x2c\s*(?:\x22[^\x22]*\x22|\x27[^\x27]*\x27|-?[a-z_][\w-]*(?:\s+-?[a-z_][\w-]*)*))*$;
@@ -660,18 +661,16 @@ quotes {
 }
 
 counter-reset {
-  units: identifier, integer;
+  units: counter-list;
   enum: none, inherit;
-  multiple: yes;
   default: none;
   about: "Counters reset on this element, each with an optional value";
   help: css2/counter-reset.html;
 }
 
 counter-increment {
-  units: identifier, integer;
+  units: counter-list;
   enum: none, inherit;
-  multiple: yes;
   default: none;
   about: "Counters incremented on this element, each with an optional amount";
   help: css2/counter-increment.html;

@@ -13,7 +13,7 @@ import { BASE_TYPES, FUNCTION_FAMILIES, PIECES, SEP, callsOf, wordAlternatives }
 // become an unbounded repeat.
 const BOUNDED_REPEAT_LIMIT = 40000;
 // A property whose exact expression is longer than this gets the loose form.
-export const PROPERTY_LIMIT = 60000;
+export const PROPERTY_LIMIT = 24000;
 // Compiled types at least this long become named pieces; shorter ones are written in place.
 const PIECE_MIN = 80;
 const MAX_REPEAT_EXPANSION = 6;
