@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <iterator>
 #include <vector>
 
 #include "engine/css_root.h"
@@ -52,8 +54,10 @@ std::string ValueTail(const TCssPropertyNode& p) {
   original.Text = p.Text;
   original.SplitDeclaration();
   size_t colon = p.Text.find(':');
-  std::string_view raw = colon == std::string::npos ? std::string_view() : TrimView(std::string_view(p.Text).substr(colon + 1));
-  std::string_view rest = StartsWith(raw, original.Value) ? TrimView(raw.substr(original.Value.size())) : std::string_view();
+  std::string_view raw;
+  if (colon != std::string::npos) raw = TrimView(std::string_view(p.Text).substr(colon + 1));
+  std::string_view rest;
+  if (StartsWith(raw, original.Value)) rest = TrimView(raw.substr(original.Value.size()));
   if (rest.empty() || IsImportantMark(rest)) return p.Important ? "!important" : "";
   return std::string(rest);
 }
@@ -401,29 +405,45 @@ std::string UnreadTail(const TCustomCssRoot& root) {
   return "";
 }
 
+// The trimmed name is one of names, ignoring case.
+template <size_t N>
+bool NameIn(std::string_view name, const std::string_view (&names)[N]) {
+  std::string_view wanted = TrimView(name);
+  return std::any_of(std::begin(names), std::end(names), [&](std::string_view n) { return EqualsNoCase(n, wanted); });
+}
+
+// The written lines as the document's text, ending with a line break, with
+// what the parse never read kept behind them.
+std::string Finished(const Writer& writer, const TCustomCssRoot& document) {
+  std::string out = writer.Joined();
+  if (!out.empty()) out += kWriterLineBreak;
+  std::string tail = UnreadTail(document);
+  if (!tail.empty()) out += tail + std::string(kWriterLineBreak);
+  return out;
+}
+
 }  // namespace
 
 std::string GuardCommentText(std::string_view text) { return ReplaceAll(text, "*/", "* /"); }
 
 bool IsColourProperty(std::string_view name) {
-  static const std::array<std::string_view, 8> kNames = {
-      "background-color", "border-bottom-color", "border-left-color", "border-right-color",
-      "border-top-color", "color",               "outline-color",     "text-shadow"};
-  std::string_view wanted = TrimView(name);
-  return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view n) { return EqualsNoCase(n, wanted); });
+  static constexpr std::string_view kNames[] = {"background-color", "border-bottom-color", "border-left-color",
+                                                "border-right-color", "border-top-color", "color",
+                                                "outline-color", "text-shadow"};
+  return NameIn(name, kNames);
 }
 
 bool IsColourShorthand(std::string_view name) {
-  static const std::array<std::string_view, 7> kNames = {"background",   "border",      "border-bottom", "border-color",
-                                                         "border-left", "border-right", "border-top"};
-  std::string_view wanted = TrimView(name);
-  return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view n) { return EqualsNoCase(n, wanted); });
+  static constexpr std::string_view kNames[] = {"background",  "border",       "border-bottom", "border-color",
+                                                "border-left", "border-right", "border-top"};
+  return NameIn(name, kNames);
 }
 
 std::string FormatterColourValue(std::string_view name, const std::string& value, const FormatterSettings& settings) {
-  const std::array<std::pair<ColorNameList, uint8_t>, 3> lists = {{{ColorNameList::Basic, settings.ModifyCommonColors},
-                                                                   {ColorNameList::System, settings.ModifySystemColors},
-                                                                   {ColorNameList::Extended, settings.ModifyNamedColors}}};
+  const std::array<std::pair<ColorNameList, uint8_t>, 3> lists = {
+      {{ColorNameList::Basic, settings.ModifyCommonColors},
+       {ColorNameList::System, settings.ModifySystemColors},
+       {ColorNameList::Extended, settings.ModifyNamedColors}}};
   if (IsColourProperty(name)) {
     for (const auto& [list, option] : lists)
       if (IsColorName(value, list)) return ConvertColorName(value, list, static_cast<ColorNameConversion>(option));
@@ -444,12 +464,8 @@ std::string FormatterColourValue(std::string_view name, const std::string& value
 std::string FormatSource(TCustomCssRoot& document) {
   Writer writer(document, Purpose::Format);
   writer.TopLevel(document);
-  std::string out = writer.Joined();
-  if (!out.empty()) out += kWriterLineBreak;
-  std::string tail = UnreadTail(document);
-  if (!tail.empty()) out += tail + std::string(kWriterLineBreak);
-  document.LastFormattedText = out;
-  return out;
+  document.LastFormattedText = Finished(writer, document);
+  return document.LastFormattedText;
 }
 
 std::string RuleText(TCSSNode& node) {
@@ -462,11 +478,7 @@ std::string SweepSource(TCustomCssRoot& document, uint8_t propertyMode, uint8_t 
   Writer writer(document, Purpose::Sweep);
   writer.SetSweepModes(propertyMode, valueMode, atRuleMode);
   writer.TopLevel(document);
-  std::string out = writer.Joined();
-  if (!out.empty()) out += kWriterLineBreak;
-  std::string tail = UnreadTail(document);
-  if (!tail.empty()) out += tail + std::string(kWriterLineBreak);
-  return out;
+  return Finished(writer, document);
 }
 
 }  // namespace stylewick

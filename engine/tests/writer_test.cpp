@@ -82,15 +82,16 @@ const FormatCase kFormatCases[] = {
      "@import 'a.css';\n\np {\n}\n\n@media print {\n    q {\n    }\n\n}\n"},
     {"nested rules are blocks, recursively", {},
      ".a { color: red; &:hover { color: blue; .b { margin: 0 } } width: 1px }",
-     ".a {\n    color: red;\n    &:hover {\n        color: blue;\n        .b {\n            margin: 0;\n        }\n    }\n"
-     "    width: 1px;\n}\n"},
+     ".a {\n    color: red;\n    &:hover {\n        color: blue;\n        .b {\n            margin: 0;\n"
+     "        }\n    }\n    width: 1px;\n}\n"},
     {"compact nesting writes the outer block over several lines", {.FormatType = 1},
      ".a { color: red; &:hover { color: blue } }", ".a {\n    color:red;\n    &:hover { color:blue}\n}\n"},
     {"keyframe blocks", {.FormatType = 1}, "@keyframes k { from { margin: 0 } 50% { margin: 1px } }",
      "@keyframes k {\n    from { margin:0}\n    50% { margin:1px}\n}\n"},
     {"subset blocks inside subset blocks, with their at-rule statements", {},
      "@supports (display:grid) { @media screen { a { b: c } @layer x; } }",
-     "@supports (display:grid) {\n    @media screen {\n        a {\n            b: c;\n        }\n        @layer x;\n    }\n}\n"},
+     "@supports (display:grid) {\n    @media screen {\n        a {\n            b: c;\n        }\n"
+     "        @layer x;\n    }\n}\n"},
     {"a rule block holding an at-rule block", {.FormatType = 1}, ".c { @media (x) { padding: 0 } }",
      ".c {\n    @media (x) { padding:0}\n}\n"},
     {"at-rule texts are not run through the selector writer", {.NamenCase = namecase::Upper},
