@@ -21,15 +21,11 @@ std::string StorableName(std::string_view name) {
   return text.empty() ? "Browser" : text;
 }
 
-bool Taken(const std::vector<std::string>& names, std::string_view name) {
-  return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return EqualsNoCase(n, name); });
-}
-
 std::string UniqueName(const std::vector<std::string>& names, const std::string& name) {
-  if (!Taken(names, name)) return name;
+  if (!ContainsNoCase(names, name)) return name;
   for (int n = 2;; ++n) {
     std::string candidate = name + " (" + ConfigIntegerText(n) + ")";
-    if (!Taken(names, candidate)) return candidate;
+    if (!ContainsNoCase(names, candidate)) return candidate;
   }
 }
 
@@ -43,7 +39,7 @@ void BrowserList::Load(ConfigFiles& files) {
   std::vector<std::string> names;
   for (const std::string& line : ini.ReadSectionValues(kBrowsersSection)) {
     auto [name, executable] = SplitAtFirst(line, '=');
-    if (executable.empty() || Taken(names, name)) continue;
+    if (executable.empty() || ContainsNoCase(names, name)) continue;
     names.emplace_back(name);
     Browsers.push_back(ExternalBrowser{std::string(name), std::string(executable)});
   }

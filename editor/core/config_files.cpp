@@ -30,6 +30,13 @@ bool ConfigFiles::Load(std::string_view name, IniFile& ini) {
 
 bool ConfigFiles::Save(std::string_view name, const IniFile& ini) {
   std::string path = paths_.ConfigFile(name);
+  if (path.empty()) {
+    ReportFailure(std::string(name), FileError(std::string(name), "write",
+                                               "there is no config folder: neither STYLEWICK_CONFIG_DIR nor a home "
+                                               "folder is set")
+                                         .what());
+    return false;
+  }
   std::error_code ec;
   fs::create_directories(paths_.ConfigFolder(), ec);
   if (ec) {
@@ -89,6 +96,12 @@ std::string ConfigIntegerText(int value) {
   char buffer[16];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, end);
+}
+
+bool ContainsNoCase(const std::vector<std::string>& names, std::string_view name) {
+  for (const std::string& n : names)
+    if (EqualsNoCase(n, name)) return true;
+  return false;
 }
 
 std::pair<std::string_view, std::string_view> SplitAtFirst(std::string_view text, char sep) {

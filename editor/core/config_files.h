@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/core/config_error_log.h"
 #include "editor/core/config_paths.h"
@@ -65,6 +66,9 @@ bool TryWriteString(IniFile& ini, std::string_view section, std::string_view key
 // A whole decimal integer, blanks around it allowed; nothing for any other text.
 std::optional<int> ParseConfigInteger(std::string_view text);
 std::string ConfigIntegerText(int value);
+
+// Whether names holds name, ignoring case as keys do.
+bool ContainsNoCase(const std::vector<std::string>& names, std::string_view name);
 
 // Splits at the first occurrence of sep; second is empty without one.
 std::pair<std::string_view, std::string_view> SplitAtFirst(std::string_view text, char sep);

@@ -43,12 +43,6 @@ bool ReadShortcut(std::string_view text, ActionShortcut& s) {
   return true;
 }
 
-bool Named(const std::vector<ActionShortcut>& shortcuts, std::string_view action) {
-  for (const ActionShortcut& s : shortcuts)
-    if (EqualsNoCase(s.Action, action)) return true;
-  return false;
-}
-
 }  // namespace
 
 bool KeystrokeSettings::Load(ConfigFiles& files) {
@@ -67,9 +61,11 @@ bool KeystrokeSettings::Load(ConfigFiles& files) {
   }
   for (const auto& [index, k] : byIndex) Keystrokes.push_back(k);
 
+  std::vector<std::string> seen;  // the first of a repeated key counts, even when malformed
   for (const std::string& line : ini.ReadSectionValues(kShortcutsSection)) {
     auto [action, value] = SplitAtFirst(line, '=');
-    if (Named(Shortcuts, action)) continue;  // the first of a repeated key counts
+    if (ContainsNoCase(seen, action)) continue;
+    seen.emplace_back(action);
     ActionShortcut s{std::string(action)};
     if (ReadShortcut(value, s)) Shortcuts.push_back(std::move(s));
   }

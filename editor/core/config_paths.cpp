@@ -54,17 +54,21 @@ std::string ConfigPaths::FindDataFolder(const std::string& executableFolder) {
   return (prefix / "share" / "stylewick").string();
 }
 
-std::string ConfigPaths::ConfigFile(std::string_view name) const { return Join(configFolder_, name); }
+std::string ConfigPaths::ConfigFile(std::string_view name) const {
+  return configFolder_.empty() ? std::string() : Join(configFolder_, name);
+}
 
 std::string ConfigPaths::ReadableFile(std::string_view name) const {
   std::string own = ConfigFile(name);
   std::error_code ec;
-  if (fs::exists(fs::symlink_status(own, ec)) || dataFolder_.empty()) return own;
-  std::string shipped = Join(dataFolder_, name);
+  if ((!own.empty() && fs::exists(fs::symlink_status(own, ec))) || dataFolder_.empty()) return own;
+  std::string shipped = Join(ShippedFolder(), name);
   return fs::is_regular_file(shipped, ec) ? shipped : own;
 }
 
-std::string ConfigPaths::SpecificationFolder() const { return (fs::path(dataFolder_) / "data" / "css").string(); }
+std::string ConfigPaths::ShippedFolder() const { return (fs::path(dataFolder_) / "data").string(); }
+
+std::string ConfigPaths::SpecificationFolder() const { return (fs::path(ShippedFolder()) / "css").string(); }
 
 std::string ConfigPaths::SpecificationFile(std::string_view name) const { return Join(SpecificationFolder(), name); }
 

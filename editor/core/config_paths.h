@@ -1,8 +1,8 @@
 #pragma once
 // Where the editor's files live: everything it writes goes to the user's
 // config folder; read-only data (data/, data/css/, help pages, languages,
-// templates) comes from the data folder, which also holds the shipped default
-// copies of the config files.
+// templates) comes from the data folder, whose data/ also holds the shipped
+// default copies of the config files.
 
 #include <string>
 #include <string_view>
@@ -28,7 +28,7 @@ public:
   // the folder of the running program.
   static ConfigPaths ForExecutable(const std::string& executableFolder);
   // $STYLEWICK_CONFIG_DIR when set, else $XDG_CONFIG_HOME/stylewick when that
-  // is an absolute path, else ~/.config/stylewick.
+  // is an absolute path, else ~/.config/stylewick; empty without a home folder.
   static std::string UserConfigFolder();
   // The program's own folder when it holds "data" (a build tree), else
   // <prefix>/share/stylewick for a program in <prefix>/bin.
@@ -37,12 +37,14 @@ public:
   const std::string& ConfigFolder() const { return configFolder_; }
   const std::string& DataFolder() const { return dataFolder_; }
 
-  // name inside the config folder: where the file is written.
+  // name inside the config folder: where the file is written. Empty when
+  // there is no config folder (no home folder at all): nothing is written then.
   std::string ConfigFile(std::string_view name) const;
   // The file to read name from: the user's copy, or the shipped default in
-  // the data folder while the user has none yet (the user's path when
-  // neither exists).
+  // data/ while the user has none yet (the user's path when neither exists).
   std::string ReadableFile(std::string_view name) const;
+  // data/ of the data folder: shipped default copies of the config files.
+  std::string ShippedFolder() const;
   // A file of data/css/ (specification files, highlighter definitions).
   std::string SpecificationFile(std::string_view name) const;
   std::string SpecificationFolder() const;

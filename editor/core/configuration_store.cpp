@@ -1,14 +1,15 @@
 #include "editor/core/configuration_store.h"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <utility>
 
+#include "editor/core/config_levels.h"
 #include "engine/dictionary.h"
 #include "engine/document.h"
 #include "engine/messages.h"
 #include "engine/spec_file.h"
-#include "services/file_io.h"
 #include "services/ini_file.h"
 #include "services/text_util.h"
 
@@ -320,8 +321,6 @@ void WritePlatformSections(IniFile& ini, const std::vector<PlatformSection>& sec
   }
 }
 
-constexpr std::string_view kErrorsSection = "Errors";
-
 }  // namespace
 
 ConfigurationStore::ConfigurationStore(ConfigFiles& files) : ConfigurationStore(files, SharedLevelTable()) {}
@@ -334,14 +333,14 @@ void ConfigurationStore::LoadConfiguration() {
   files_.Load(configfile::Settings, ini);  // an unreadable file was reported and reads as empty
   SettingsReader reader(ini);
   VisitSettings(reader, Values);
-  ReadLevels(ini);
+  ReadLevelTable(ini, levels_);
 }
 
 bool ConfigurationStore::SaveConfiguration() {
   return files_.Update(configfile::Settings, [this](IniFile& ini) {
     SettingsWriter writer(ini);
     VisitSettings(writer, std::as_const(Values));
-    WriteLevels(ini);
+    WriteLevelTable(ini, levels_);
   });
 }
 
@@ -365,20 +364,6 @@ bool ConfigurationStore::SaveWindowSettings() {
 bool ConfigurationStore::WriteLanguageMenuChoice(const std::string& languageFile) {
   return files_.Update(configfile::Settings,
                        [&](IniFile& ini) { TryWriteString(ini, "AppSettings", "Lang", languageFile); });
-}
-
-void ConfigurationStore::ReadLevels(const IniFile& ini) {
-  levels_.Reset();
-  for (int type = 1; type < kMessageTypeCount; ++type) {
-    MessageLevel fallback = LevelTable::DefaultLevel(type);
-    int lvl = ini.ReadInteger(kErrorsSection, ShortText(type), fallback, 0, kLevelCount - 1);
-    levels_.Set(type, static_cast<MessageLevel>(lvl));
-  }
-}
-
-void ConfigurationStore::WriteLevels(IniFile& ini) const {
-  for (int type = 1; type < kMessageTypeCount; ++type)
-    ini.WriteInteger(kErrorsSection, ShortText(type), levels_.Get(type));
 }
 
 std::string ConfigurationStore::SpecificationFile() const {
@@ -414,8 +399,8 @@ std::string ConfigurationStore::ApplyToDocument(TCssRoot& document) {
   try {
     LoadDictionary(document, SpecificationFile());
     return {};
-  } catch (const FileError& e) {
-    return e.what();  // the document keeps the dictionary it had
+  } catch (const std::exception& e) {
+    return e.what();  // an unreadable file changed nothing: the document keeps what it had
   }
 }
 

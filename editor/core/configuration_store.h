@@ -12,7 +12,6 @@
 
 namespace stylewick {
 
-class IniFile;
 class LevelTable;
 class TCssRoot;
 class TStylewick;
@@ -42,8 +41,10 @@ public:
 
   // Gives a document the configured formatter options and specification
   // file, switches its folding off and copies the completion colour flag.
-  // A specification file that cannot be read is reported; the document then
-  // has an empty dictionary.
+  // A specification file that cannot be loaded is reported, never thrown:
+  // the document keeps the dictionary it had (none for a new document).
+  // "PreviewFileOnly" has no place in the document yet; the preview reads
+  // Values.Parser.PreviewFileOnly.
   void ApplyDocumentSettings(TCssRoot& document);
   // The same for every open document; each failing file is reported once.
   void ApplyDocumentSettings(TStylewick& documents);
@@ -63,8 +64,6 @@ public:
 private:
   // The error text when the specification file could not be loaded.
   std::string ApplyToDocument(TCssRoot& document);
-  void ReadLevels(const IniFile& ini);
-  void WriteLevels(IniFile& ini) const;
 
   ConfigFiles& files_;
   LevelTable& levels_;

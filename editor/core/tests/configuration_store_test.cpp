@@ -7,6 +7,11 @@
 #include <map>
 
 #include "config_test_fixture.h"
+#include "editor/core/config_browsers.h"
+#include "editor/core/config_file_memory.h"
+#include "editor/core/config_keystrokes.h"
+#include "editor/core/config_language_choice.h"
+#include "editor/core/config_recent_files.h"
 #include "engine/dictionary.h"
 #include "engine/document.h"
 #include "engine/messages.h"
@@ -189,6 +194,32 @@ TEST_F(ConfigurationStoreTest, NoFilesGiveEveryDefaultAndExitWritesEveryKey) {
   EXPECT_FALSE(ini.SectionExists("Interface"));
 }
 
+TEST_F(ConfigurationStoreTest, AnEmptyConfigFolderGivesEveryFilesDefaultsAndReadingWritesNothing) {
+  store.LoadConfiguration();
+  store.LoadWindowSettings();
+  EXPECT_EQ(store.Window.Width, 780);
+  EXPECT_EQ(store.Window.Height, 580);
+  EXPECT_TRUE(store.Window.PlatformSections.empty());
+  RecentLists recent;
+  recent.Load(files);
+  EXPECT_TRUE(recent.Files.Items().empty() && recent.Urls.Items().empty() && recent.Directories.Items().empty() &&
+              recent.HtmlFiles.Items().empty());
+  BrowserList browsers;
+  browsers.Load(files);
+  EXPECT_TRUE(browsers.Browsers.empty());
+  EXPECT_EQ(browsers.DefaultExecutable, "");
+  KeystrokeSettings keys;
+  EXPECT_FALSE(keys.Load(files));
+  RememberedFileState state;
+  state.TopLine = 3;
+  EXPECT_FALSE(FileMemory(files).ReadDocumentState("/a.css", state));
+  EXPECT_EQ(state.TopLine, 3);
+  EXPECT_TRUE(FileMemory(files).PurgeDocumentStates(store.Values.Internal.LivetimeEntry));
+  EXPECT_EQ(ReadLanguageChoice(files, "TForm1", "/d/English.lng"), "/d/English.lng");
+  EXPECT_FALSE(std::filesystem::exists(temp.Path("config")));
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
 TEST_F(ConfigurationStoreTest, RoundTripKeepsEveryValueAndEveryUnknownSection) {
   WriteConfig("config.cfg", OtherValuesText());
   store.LoadConfiguration();
@@ -366,14 +397,14 @@ TEST_F(ConfigurationStoreTest, WindowValuesAreRangeCheckedAndOnlyPlatformSection
 }
 
 TEST_F(ConfigurationStoreTest, ShippedDefaultsAreReadUntilTheUserHasACopy) {
-  WriteFile(DataPath("config.cfg"), "[Formatter]\nIndent=3\n[Shipped]\nnote=1\n");
+  WriteFile(DataPath("data/config.cfg"), "[Formatter]\nIndent=3\n[Shipped]\nnote=1\n");
   store.LoadConfiguration();
   EXPECT_EQ(store.Values.Formatter.Indent, 3);
   store.Values.Formatter.Indent = 6;
   ASSERT_TRUE(store.SaveConfiguration());
   EXPECT_EQ(LoadConfig("config.cfg").ReadInteger("Formatter", "Indent", 0), 6);
   EXPECT_TRUE(LoadConfig("config.cfg").SectionExists("Shipped"));
-  EXPECT_EQ(ReadFileBytes(DataPath("config.cfg")), "[Formatter]\nIndent=3\n[Shipped]\nnote=1\n");
+  EXPECT_EQ(ReadFileBytes(DataPath("data/config.cfg")), "[Formatter]\nIndent=3\n[Shipped]\nnote=1\n");
   store.LoadConfiguration();
   EXPECT_EQ(store.Values.Formatter.Indent, 6);
 }
@@ -452,14 +483,22 @@ TEST_F(ConfigurationStoreTest, AMissingSpecificationFileIsReportedOnceForAllDocu
   EXPECT_NE(reporter.messages[0].find("CSS Level 3.lex"), std::string::npos);
   for (int k = 0; k < 3; ++k) EXPECT_FALSE(documents.Items(k).FoldingEnabled);
 
-  // Choosing no specification file is no failure, and leaves no definitions.
+  // An open document keeps its definitions when the new file fails.
   WriteFile(temp.Path("data/data/css/Mine.lex"), "color { enum: red, blue; }\n");
   store.Values.Lexer.GlobalLexer = "Mine.lex";
   store.ApplyDocumentSettings(documents.Items(0));
-  EXPECT_FALSE(documents.Items(0).DictionaryFileName.empty());
+  const std::string mine = documents.Items(0).DictionaryFileName;
+  EXPECT_FALSE(mine.empty());
+  store.Values.Lexer.GlobalLexer = "Gone.lex";
+  EXPECT_NO_THROW(store.ApplyDocumentSettings(documents.Items(0)));
+  ASSERT_EQ(reporter.messages.size(), 2u);
+  EXPECT_EQ(documents.Items(0).DictionaryFileName, mine);
+  EXPECT_NE(documents.Items(0).Dictionary().Dictionary().FindDefinition("color"), nullptr);
+
+  // Choosing no specification file is no failure, and leaves no definitions.
   store.Values.Lexer.GlobalLexer = std::string(kNoLexerChoice);
   store.ApplyDocumentSettings(documents);
-  EXPECT_EQ(reporter.messages.size(), 1u);
+  EXPECT_EQ(reporter.messages.size(), 2u);
   EXPECT_TRUE(documents.Items(0).DictionaryFileName.empty());
   EXPECT_EQ(documents.Items(0).Dictionary().Dictionary().FindDefinition("color"), nullptr);
 }

@@ -1,0 +1,83 @@
+#include "editor/core/config_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "config_test_fixture.h"
+
+namespace stylewick {
+namespace {
+
+// Sets or clears an environment variable for the lifetime of the object.
+class ScopedEnvironment {
+public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(ConfigPaths, TheUserConfigFolderFollowsTheEnvironment) {
+  struct Case {
+    const char* own;
+    const char* xdg;
+    const char* home;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"/tmp/own", "/x", "/h", "/tmp/own"},
+      {"", "/x", "/h", "/x/stylewick"},
+      {nullptr, "relative", "/h", "/h/.config/stylewick"},
+      {nullptr, nullptr, "/h", "/h/.config/stylewick"},
+  };
+  for (const Case& c : cases) {
+    ScopedEnvironment own("STYLEWICK_CONFIG_DIR", c.own);
+    ScopedEnvironment xdg("XDG_CONFIG_HOME", c.xdg);
+    ScopedEnvironment home("HOME", c.home);
+    EXPECT_EQ(ConfigPaths::UserConfigFolder(), c.folder);
+  }
+}
+
+TEST(ConfigPaths, DataComesFromBesideTheProgramOrFromTheInstalledShareFolder) {
+  TemporaryFolder temp;
+  std::filesystem::create_directories(temp.Path("build/bin/data/css"));
+  std::filesystem::create_directories(temp.Path("usr/bin"));
+  EXPECT_EQ(ConfigPaths::FindDataFolder(temp.Path("build/bin")), temp.Path("build/bin"));
+  EXPECT_EQ(ConfigPaths::FindDataFolder(temp.Path("usr/bin")), temp.Path("usr/share/stylewick"));
+  EXPECT_EQ(ConfigPaths::FindDataFolder(temp.Path("usr/bin/")), temp.Path("usr/share/stylewick"));
+  ConfigPaths paths("/c", temp.Path("build/bin"));
+  EXPECT_EQ(paths.SpecificationFile("CSS Level 3.lex"), temp.Path("build/bin/data/css/CSS Level 3.lex"));
+}
+
+TEST(ConfigPaths, ReadingPrefersTheUsersCopyToTheShippedOne) {
+  TemporaryFolder temp;
+  ConfigPaths paths(temp.Path("config"), temp.Path("data"));
+  EXPECT_EQ(paths.ReadableFile("config.ks"), temp.Path("config/config.ks"));
+  std::filesystem::create_directories(temp.Path("data/data"));
+  WriteFileAtomically(temp.Path("data/data/config.ks"), "");  // shipped beside data/css/
+  EXPECT_EQ(paths.ReadableFile("config.ks"), temp.Path("data/data/config.ks"));
+  std::filesystem::create_directories(temp.Path("config"));
+  WriteFileAtomically(temp.Path("config/config.ks"), "");
+  EXPECT_EQ(paths.ReadableFile("config.ks"), temp.Path("config/config.ks"));
+  EXPECT_EQ(paths.ConfigFile("config.ks"), temp.Path("config/config.ks"));
+}
+
+}  // namespace
+}  // namespace stylewick
