@@ -1,0 +1,37 @@
+#include "cli/rewrite_run.h"
+
+#include "cli/specifications.h"
+#include "cli/stylesheet_io.h"
+#include "engine/document.h"
+#include "engine/spec_file.h"
+#include "services/text_util.h"
+
+namespace stylewick::cli {
+
+std::vector<OptionSpec> WithRewriteOptions(std::vector<OptionSpec> own) {
+  own.push_back({"--spec", "S", {}});
+  own.push_back({"-i", "", {}});
+  return own;
+}
+
+std::string WithLineBreaksOf(std::string_view original, std::string written) {
+  size_t lf = original.find('\n');
+  if (lf != std::string_view::npos && lf > 0 && original[lf - 1] == '\r') return written;
+  return ReplaceAll(written, "\r\n", "\n");
+}
+
+int RunRewrite(const CommandLine& line, const std::function<std::string(TCssRoot&)>& rewrite) {
+  const std::string& path = SingleOperand(line);
+  bool inPlace = line.Has("-i");
+  CheckInPlace(path, inPlace);
+  SpecificationChoice spec = ChooseSpecification(line.Value("--spec", kDefaultSpecification));
+  TCssRoot document;
+  LoadDictionary(document, spec.Path);
+  LoadStylesheet(document, path);
+  std::string loaded = document.Source;
+  std::string text = rewrite(document);
+  DeliverResult(document, path, loaded, text, inPlace);
+  return exitcode::Done;
+}
+
+}  // namespace stylewick::cli
