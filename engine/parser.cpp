@@ -136,6 +136,10 @@ private:
     while (IsBlank(text_[last - 1])) --last;
     accEnd_ = static_cast<int32_t>(last);
   }
+  bool InAtRuleBlock() const {
+    return !frames_.empty() && frames_.back().rule && !frames_.back().node->Text.empty() &&
+           frames_.back().node->Text[0] == '@';
+  }
   TCssSelectorNode& Current() { return frames_.empty() ? root_ : *frames_.back().node; }
   bool CurrentDropped() const { return !frames_.empty() && frames_.back().dropped; }
   int ContentState() const { return frames_.empty() || frames_.back().subset ? kTop : kBlock; }
@@ -621,11 +625,22 @@ void Pass::CheckDeclaration(TCssPropertyNode& p) {
   // Without a colon there is no name to look up; the missing colon is reported below.
   if (!p.Name.empty()) {
     const TShorthandProperty* shorthand = reporting_ ? dict_.FindShorthand(p.Name) : nullptr;
+    // A shorthand without parts ("self") is checked as a plain property.
+    if (shorthand && TrimView(shorthand->Parts).empty()) shorthand = nullptr;
     if (shorthand) {
-      ValueCheckResult r = CheckShorthandValue(dict_, p.Name, shorthand->Parts, p.Value);
-      if (r.Problem) Report(p.StartPos, source::Parser, p.Name + ": " + r.Text, msg::InvalidShorthandFormat);
+      // A value the shorthand's own definition accepts needs no distribution
+      // over its parts (values such as "12px/30px serif" cannot be distributed).
+      const TAttribut* own = dict_.FindDefinition(p.Name);
+      bool acceptedWhole = own && (!TrimView(own->Types).empty() || !own->Enum.empty()) &&
+                           !CheckValue(dict_, p.Name, p.Value).Problem;
+      if (!acceptedWhole) {
+        ValueCheckResult r = CheckShorthandValue(dict_, p.Name, shorthand->Parts, p.Value);
+        if (r.Problem) Report(p.StartPos, source::Parser, p.Name + ": " + r.Text, msg::InvalidShorthandFormat);
+      }
     } else {
       ValueCheckResult r = CheckValue(dict_, p.Name, p.Value);
+      // In an at-rule's block (such as "@font-face") a family needs no generic fallback.
+      if (r.Problem && r.Level == 5 && InAtRuleBlock()) r.Problem = false;
       if (r.Problem && r.Unknown) {
         Report(p.StartPos, source::Lexer, r.Text, msg::UnknownProperty);
         root_.BadWords.push_back({0, p.StartPos, p.StartPos + static_cast<int32_t>(p.Name.size())});

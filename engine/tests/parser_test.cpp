@@ -346,3 +346,25 @@ TEST(Parser, AnInternalFailureIsReportedNotThrown) {
 
 }  // namespace
 }  // namespace stylewick
+
+namespace stylewick {
+namespace {
+
+TEST(ParserShorthands, WholeValuesSelfShorthandsAndDescriptorBlocks) {
+  testing::RecordingDocument doc;
+  TAttributesList& dict = doc.Dictionary().Dictionary();
+  testing::Define(dict, {"font"}, "^[0-9]+px/[0-9]+px\\s[a-z]+$ ", "");
+  testing::Define(dict, {"outline"}, "", "none,thin");
+  testing::Define(dict, {"font-family-x"}, "font-list ", "");
+  dict.GenericFonts = "serif";
+  dict.AddShorthand({"font", "font-size, font-family"});
+  dict.AddShorthand({"outline", "self"});
+  dict.AddShorthand({"outline", ""});
+  doc.ParseText("a { font: 12px/30px serif; outline: thin } @font-face { font-family-x: MyFont } b { font-family-x: MyFont }");
+  ASSERT_EQ(doc.reports.size(), 1u);  // only the family advice in the ordinary rule
+  EXPECT_EQ(doc.reports[0].type, msg::InvalidValue);
+  EXPECT_GT(doc.reports[0].position, 60);
+}
+
+}  // namespace
+}  // namespace stylewick
