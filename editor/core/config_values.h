@@ -173,7 +173,7 @@ struct EditorOptionFlags {
 // EditorFontSize, EditorWordWrap and Options to its control, oWantTabs as its
 // accept-tabs property. The bracket and auto-indent values are shown in the
 // settings dialog only and set nothing on the control.
-struct EditorSettings {
+struct EditorConfiguration {
   EditorOptionFlags Options;
   ColorValue GutterColor = SystemColorReference(syscolor::ButtonFace);  // section "Gutter"
   // Section "EditorCommon":
@@ -199,7 +199,7 @@ struct ConfigurationValues {
   ValidatorSettings W3C;
   InternalSettings Internal;
   SweeperSettings Sweeper;
-  EditorSettings Editor;
+  EditorConfiguration Editor;
 };
 
 // A section kept by a platform component (highlighter attributes, toolbar

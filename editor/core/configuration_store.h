@@ -6,6 +6,7 @@
 // each other's sections, and sections nobody knows survive.
 
 #include <string>
+#include <string_view>
 
 #include "editor/core/config_files.h"
 #include "editor/core/config_values.h"
@@ -53,8 +54,12 @@ public:
   std::string SpecificationFile() const;
   std::string HighlighterFile() const;
 
-  // The text editor control's values (ApplyEditorSettings): see EditorSettings.
-  const EditorSettings& EditorControlSettings() const { return Values.Editor; }
+  // The text editor control's values (ApplyEditorSettings): see EditorConfiguration.
+  const EditorConfiguration& EditorControlSettings() const { return Values.Editor; }
+
+  // The application's handler for errors nothing else caught: one line
+  // appended to "errlog.txt", nothing shown.
+  void LogUnhandledError(std::string_view message) const { files_.Log().LogUnhandledError(message); }
 
   ConfigFiles& Files() { return files_; }
 
