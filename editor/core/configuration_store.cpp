@@ -10,6 +10,7 @@
 #include "engine/document.h"
 #include "engine/messages.h"
 #include "engine/spec_file.h"
+#include "services/file_io.h"
 #include "services/ini_file.h"
 #include "services/text_util.h"
 
@@ -399,8 +400,10 @@ std::string ConfigurationStore::ApplyToDocument(TCssRoot& document) {
   try {
     LoadDictionary(document, SpecificationFile());
     return {};
+  } catch (const FileError& e) {
+    return e.what();  // a file that cannot be read changes nothing: the document keeps what it had
   } catch (const std::exception& e) {
-    return e.what();  // an unreadable file changed nothing: the document keeps what it had
+    return FileError(SpecificationFile(), "load", e.what()).what();
   }
 }
 
