@@ -628,15 +628,16 @@ void Pass::CheckDeclaration(TCssPropertyNode& p) {
     // A shorthand without parts ("self") is checked as a plain property.
     if (shorthand && TrimView(shorthand->Parts).empty()) shorthand = nullptr;
     if (shorthand) {
-      // A value the shorthand's own definition accepts needs no distribution
-      // over its parts (values such as "12px/30px serif" cannot be distributed).
-      const TAttribut* own = dict_.FindDefinition(p.Name);
-      bool acceptedWhole = own && (!TrimView(own->Types).empty() || !own->Enum.empty()) &&
-                           !CheckValue(dict_, p.Name, p.Value).Problem;
-      if (!acceptedWhole) {
-        ValueCheckResult r = CheckShorthandValue(dict_, p.Name, shorthand->Parts, p.Value);
-        if (r.Problem) Report(p.StartPos, source::Parser, p.Name + ": " + r.Text, msg::InvalidShorthandFormat);
+      ValueCheckResult r = CheckShorthandValue(dict_, p.Name, shorthand->Parts, p.Value);
+      // A value with a token no part takes (such as "12px/30px serif") may
+      // still be valid as a whole by the shorthand's own definition; one whose
+      // tokens all fit parts but not together (two widths) stays wrong.
+      if (r.Problem && r.Undistributable) {
+        const TAttribut* own = dict_.FindDefinition(p.Name);
+        if (own && (!TrimView(own->Types).empty() || !own->Enum.empty()) && !CheckValue(dict_, p.Name, p.Value).Problem)
+          r.Problem = false;
       }
+      if (r.Problem) Report(p.StartPos, source::Parser, p.Name + ": " + r.Text, msg::InvalidShorthandFormat);
     } else {
       ValueCheckResult r = CheckValue(dict_, p.Name, p.Value);
       // In an at-rule's block (such as "@font-face") a family needs no generic fallback.

@@ -302,6 +302,7 @@ Distribution DistributeValue(TCheckStructList& slots, std::string_view value) {
     }
   }
   Distribution d;
+  d.LeftoverTokens = tokens;
   d.Leftover = CommaText(tokens);
   d.HasLeftover = !tokens.empty();
   d.Assigned = CommaText(std::vector<std::string>(assigned.begin(), assigned.end()));
@@ -394,6 +395,16 @@ ValueCheckResult CheckShorthandValue(const TAttributesList& dictionary, std::str
     if (d.HasLeftover) {
       r.Text = " invalid shorthand value. Invalid: " + d.Leftover + "; Valid: " + NotFoundIfEmpty(d) + " ";
       r.Problem = true;
+      r.Undistributable = std::any_of(d.LeftoverTokens.begin(), d.LeftoverTokens.end(), [&](const std::string& token) {
+        return std::none_of(slots.Slots.begin(), slots.Slots.end(), [&](const TCheckStruct& slot) {
+          TMatcher matcher;
+          matcher.Definition = slot.Definition;
+          matcher.SkipKeywords = slot.SkipKeywords;
+          matcher.SkipTypes = slot.SkipTypes;
+          matcher.GenericFonts = dictionary.GenericFonts;
+          return Match(dictionary, matcher, token);
+        });
+      });
     }
   } catch (const std::exception& e) {
     r.Text = e.what();

@@ -43,10 +43,14 @@ struct ValueCheckResult {
   bool Problem = false;
   uint8_t Level = 3;  // 4 for an unknown property, 5 for the generic-family advice
   bool Unknown = false;
+  // For a shorthand: some token of the value fits none of its parts, so the
+  // value could only be valid as a whole (such as "12px/30px" in a font).
+  bool Undistributable = false;
   std::string Text;
 };
 
 struct Distribution {
+  std::vector<std::string> LeftoverTokens;
   std::string Leftover;  // comma lists
   std::string Assigned;
   bool HasLeftover = false;

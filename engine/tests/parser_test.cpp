@@ -368,3 +368,29 @@ TEST(ParserShorthands, WholeValuesSelfShorthandsAndDescriptorBlocks) {
 
 }  // namespace
 }  // namespace stylewick
+
+namespace stylewick {
+namespace {
+
+// A loose whole-value definition must not hide two tokens that fight for the
+// same part: only a token that fits no part sends the value to that definition.
+TEST(ParserShorthands, TokensThatFitPartsButNotTogetherAreReported) {
+  testing::RecordingDocument doc;
+  TAttributesList& dict = doc.Dictionary().Dictionary();
+  testing::Define(dict, {"edge-width"}, "", "thin,thick");
+  testing::Define(dict, {"edge-style"}, "", "solid,double");
+  auto edge = std::make_unique<TAttribut>();
+  edge->AddName("edge");
+  edge->Enum = "thin,thick,solid,double";
+  edge->Multiple = true;
+  edge->MaxValues = 3;
+  dict.AddDefinition(std::move(edge));
+  dict.AddShorthand({"edge", "edge-width, edge-style"});
+  doc.ParseText("a { edge: thick double } b { edge: thick double thin }");
+  ASSERT_EQ(doc.reports.size(), 1u);
+  EXPECT_EQ(doc.reports[0].type, msg::InvalidShorthandFormat);
+  EXPECT_GT(doc.reports[0].position, 24);
+}
+
+}  // namespace
+}  // namespace stylewick
