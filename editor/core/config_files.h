@@ -70,7 +70,9 @@ std::string ConfigIntegerText(int value);
 // Whether names holds name, ignoring case as keys do.
 bool ContainsNoCase(const std::vector<std::string>& names, std::string_view name);
 
-// Splits at the first occurrence of sep; second is empty without one.
+// Splits at the first occurrence of sep; second is empty without one. The
+// parts point into text, so a temporary string is refused.
 std::pair<std::string_view, std::string_view> SplitAtFirst(std::string_view text, char sep);
+std::pair<std::string_view, std::string_view> SplitAtFirst(std::string&& text, char sep) = delete;
 
 }  // namespace stylewick

@@ -93,13 +93,15 @@ public:
   // Colour and style each fall back on their own.
   void FontStyle(std::string_view key, FontStyleValue& value) {
     if (!ini_.ValueExists(section_, key)) return;
-    auto [color, style] = SplitAtFirst(ini_.ReadString(section_, key, ""), ',');
+    std::string text = ini_.ReadString(section_, key, "");
+    auto [color, style] = SplitAtFirst(text, ',');
     if (auto c = ParseColor(color)) value.Color = *c;
     ReadPart(style, value.Style, 0, 3);
   }
   void Navigator(std::string_view key, NavigatorSettings& value) {
     if (!ini_.ValueExists(section_, key)) return;
-    auto [bits, grouping] = SplitAtFirst(ini_.ReadString(section_, key, ""), '|');
+    std::string text = ini_.ReadString(section_, key, "");
+    auto [bits, grouping] = SplitAtFirst(text, '|');
     ReadPart(bits, value.Visibility, 0, 15);
     ReadPart(grouping, value.Grouping, 0, 2);
   }
