@@ -1,5 +1,7 @@
 #include "editor/app/navigator_panel.h"
 
+#include <array>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -21,7 +23,9 @@ QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsiz
 
 }  // namespace
 
-QIcon NavigatorIcon(int image) {
+namespace {
+
+QIcon MakeIcon(int image) {
   QStyle* style = QApplication::style();
   switch (image) {
     case navimage::Rule: return style->standardIcon(QStyle::SP_FileIcon);
@@ -33,6 +37,16 @@ QIcon NavigatorIcon(int image) {
     case navimage::Other: return style->standardIcon(QStyle::SP_FileDialogListView);
     default: return style->standardIcon(QStyle::SP_DirIcon);  // the groups
   }
+}
+
+}  // namespace
+
+QIcon NavigatorIcon(int image) {
+  // Looking an icon up in the style costs milliseconds; a navigator has thousands of rows.
+  static std::array<QIcon, navimage::UnknownObjectsGroup + 1> icons;
+  if (image < 0 || image >= int(icons.size())) image = navimage::Other;
+  if (icons[size_t(image)].isNull()) icons[size_t(image)] = MakeIcon(image);
+  return icons[size_t(image)];
 }
 
 NavigatorPanel::NavigatorPanel(QWidget* parent) : QTreeWidget(parent) {
