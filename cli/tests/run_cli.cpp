@@ -145,9 +145,28 @@ std::string Latin1Bytes(const std::string& utf8) {
   return bytes;
 }
 
+namespace {
+
+// The folder of this test process's scratch folders, removed when it ends.
+class ScratchRoot {
+public:
+  ScratchRoot()
+      : path_(std::filesystem::temp_directory_path() / ("stylewick-cli-tests-" + std::to_string(::getpid()))) {}
+  ~ScratchRoot() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
 std::string ScratchFolder(const std::string& name) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("stylewick-cli-tests-" + std::to_string(::getpid())) / name;
+  static const ScratchRoot root;
+  std::filesystem::path folder = root.Path() / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder.string();

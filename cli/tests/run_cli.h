@@ -28,7 +28,8 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 std::string Utf16Bytes(const std::string& utf8, bool bigEndian);
 std::string Latin1Bytes(const std::string& utf8);
 
-// A fresh folder for files a test writes; removed and made again on each call.
+// A fresh folder for files a test writes; removed and made again on each
+// call, and removed with the others when the test program ends.
 std::string ScratchFolder(const std::string& name);
 
 }  // namespace stylewick::cli::testing

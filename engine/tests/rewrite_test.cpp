@@ -303,8 +303,11 @@ TEST_P(RealRewrite, AbsoluteThenRelativeGivesTheAddressesBack) {
   std::vector<std::string> absolute;
   UrlValues(doc, absolute);
   ASSERT_EQ(absolute.size(), before.size());
-  for (size_t i = 0; i < before.size(); ++i)
-    if (IsPathOrRelative(before[i])) EXPECT_TRUE(StartsWith(absolute[i], "https://example.org/")) << absolute[i];
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (IsPathOrRelative(before[i])) {
+      EXPECT_TRUE(StartsWith(absolute[i], "https://example.org/")) << absolute[i];
+    }
+  }
   MakeUrlsRelative(doc);
   std::vector<std::string> after;
   UrlValues(doc, after);

@@ -1,4 +1,5 @@
-// stylewick-cli colors, urls and strip: the rewriting tools on whole files.
+// The commands that rewrite a stylesheet: format and sweep through the source
+// writer, colors, urls and strip through the rewriting tools.
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,81 @@ struct ToolCase {
   std::string expected;
 };
 
-class RewriteTools : public ::testing::TestWithParam<ToolCase> {};
+class RewriteCommands : public ::testing::TestWithParam<ToolCase> {};
 
-TEST_P(RewriteTools, WriteTheRewrittenText) {
+TEST_P(RewriteCommands, WriteTheRewrittenText) {
   std::vector<std::string> args = GetParam().args;
   args.push_back(TestFile(GetParam().file));
   CliResult r = RunCli(args);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, GetParam().expected);
+  EXPECT_TRUE(r.err.empty()) << r.err;
+}
+
+const std::string kSpec = TestFile("small.lex");
+
+// layout.css: a long selector list written loosely, a colour name of each
+// kind and a media block.
+const std::string kMedia = "@media print {\n    p {\n        margin: 0;\n    }\n}\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Format, RewriteCommands,
+    ::testing::Values(
+        ToolCase{{"format", "--spec", kSpec}, "layout.css",
+                 "A.Big > LI[Title=x], h1, h2, h3, h4, h5, h6, table, caption,\nthead, tbody {\n"
+                 "    COLOR:            Red;\n    background-color: azure;\n}\n" + kMedia},
+        ToolCase{{"format", "--spec", kSpec, "--compact", "--indent", "0"}, "layout.css",
+                 "A.Big > LI[Title=x], h1, h2, h3, h4, h5, h6, table, caption,\n"
+                 "thead, tbody { COLOR:Red; background-color:azure}\n@media print {\np { margin:0}\n}\n"},
+        ToolCase{{"format", "--spec", kSpec, "--indent", "2", "--no-align", "--wrap-at", "20"}, "layout.css",
+                 "A.Big > LI[Title=x], h1, h2, h3, h4, h5, h6, table, caption, thead, tbody {\n"
+                 "  COLOR: Red;\n  background-color: azure;\n}\n@media print {\n  p {\n    margin: 0;\n  }\n}\n"},
+        ToolCase{{"format", "--spec", kSpec, "--empty-lines", "--wrap-at=30"}, "layout.css",
+                 "A.Big > LI[Title=x], h1, h2,\nh3, h4, h5, h6, table,\ncaption, thead, tbody {\n"
+                 "    COLOR:            Red;\n    background-color: azure;\n}\n\n"
+                 "@media print {\n    p {\n        margin: 0;\n    }\n\n}\n"},
+        ToolCase{{"format", "--spec", kSpec, "--property-case", "lower", "--element-case", "lower",
+                  "--attribute-case", "upper", "--wrap-at", "0"},
+                 "layout.css",
+                 "a.Big > li[TITLE=x], h1, h2, h3, h4, h5, h6, table, caption, thead, tbody {\n"
+                 "    color:            Red;\n    background-color: azure;\n}\n" + kMedia},
+        ToolCase{{"format", "--spec", kSpec, "--no-selector-format", "--basic-colors", "rgb", "--named-colors", "hex"},
+                 "layout.css",
+                 "A.Big  >  LI[Title=x], h1,h2,h3,h4,h5,h6,table,caption,thead,tbody {\n"
+                 "    COLOR:            rgb(255,0,0);\n    background-color: #F0FFFF;\n}\n" + kMedia}));
+
+// sweep.css: an unknown property, an invalid value and an at-rule the
+// specification does not know.
+INSTANTIATE_TEST_SUITE_P(
+    Sweep, RewriteCommands,
+    ::testing::Values(
+        ToolCase{{"sweep", "--spec", kSpec}, "sweep.css",
+                 "h1 { color:red; /* Bad value: width:wide*/}\n@font-feature-values Font One;\n"},
+        ToolCase{{"sweep", "--spec", kSpec, "--unknown", "comment", "--invalid", "remove", "--at-rules", "remove"},
+                 "sweep.css", "h1 { /* Bad property: colr:red;*/ color:red;}\n"},
+        ToolCase{{"sweep", "--spec", kSpec, "--unknown=keep", "--invalid=keep", "--at-rules=comment"}, "sweep.css",
+                 "h1 { colr:red; color:red; width:wide}\n/* Unknown at-rule: @font-feature-values Font One; */\n"}));
+
+TEST(Format, KeepsWindowsLineBreaks) {
+  std::string folder = ScratchFolder("format-crlf");
+  WriteBytes(folder + "/crlf.css", "p{margin:0}\r\n");
+  CliResult r = RunCli({"format", "--spec", kSpec, folder + "/crlf.css"});
+  EXPECT_EQ(r.out, "p {\r\n    margin: 0;\r\n}\r\n");
+}
+
+TEST(Format, BadNumbersAreUsageErrors) {
+  for (const char* bad : {"65", "-1", "4x", ""}) {
+    CliResult r = RunCli({"format", "--indent", bad, TestFile("layout.css")});
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_NE(r.err.find("option --indent takes a whole number from 0 to 64"), std::string::npos) << r.err;
+  }
 }
 
 // colors.css: single colours in three notations, and values that are no single colour.
 const std::string kColoursRest = "h1 { color: inherit; border-top-color: rgb(100%,0%,0%); text-shadow: 2px 2px red }\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Colours, RewriteTools,
+    Colours, RewriteCommands,
     ::testing::Values(
         ToolCase{{"colors", "--to", "hex"}, "colors.css",
                  "p { color: #FF0000 !important; background-color: #00FF00 }\n"
@@ -44,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "p { color: rgb(100%,0%,0%) !important; background-color: rgb(0%,100%,0%) }\n" + kColoursRest}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Urls, RewriteTools,
+    Urls, RewriteCommands,
     ::testing::Values(
         ToolCase{{"urls", "--list"}, "urls.css",
                  "url(img/bg.png)\tbody\tbackground\nurl(\"../logo.gif\")\t.logo\tbackground-image\n"},
@@ -56,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ".logo { background-image: url(\"" +
                  (std::filesystem::path(STYLEWICK_TEST_DATA).parent_path() / "logo.gif").string() + "\"); }\n"}));
 
-INSTANTIATE_TEST_SUITE_P(Strip, RewriteTools,
+INSTANTIATE_TEST_SUITE_P(Strip, RewriteCommands,
                          ::testing::Values(ToolCase{{"strip", "--comments"}, "strip.css",
                                                     "\n p { margin: 0 } \n a { width: 1px } \n\n"},
                                            ToolCase{{"strip", "--wrappers"}, "strip.css",
