@@ -1,13 +1,82 @@
 // Stylewick, the stylesheet editor.
-#include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
+#include "editor/app/analysis_cycle.h"
+#include "editor/app/application.h"
+#include "editor/app/dialog_service.h"
+#include "editor/app/file_commands.h"
 #include "editor/app/main_window.h"
+#include "editor/core/config_files.h"
+#include "editor/core/configuration_store.h"
+#include "engine/document.h"
+
+namespace {
+
+// Config files that fail are told to the user as error notices.
+class DialogReporter : public stylewick::ConfigurationReporter {
+public:
+  explicit DialogReporter(stylewick::DialogService& dialogs) : dialogs_(dialogs) {}
+  void ReportConfigurationError(const std::string& message) override {
+    dialogs_.Notify(nullptr, stylewick::DialogService::Kind::Error, QString::fromStdString(message));
+  }
+
+private:
+  stylewick::DialogService& dialogs_;
+};
+
+// "--screenshot OUT.png": once the window shows its analysed document, grab
+// it into OUT.png and quit.
+void GrabWhenReady(stylewick::TForm1& window, const QString& output, bool expectFile) {
+  auto* timer = new QTimer(&window);
+  timer->setInterval(100);
+  QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, output, expectFile] {
+    const bool ready = window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed() &&
+                       window.Cycle().AnalysisCount() > 0 &&
+                       (!expectFile || !window.Files().CurrentDocument().FileName.empty());
+    if (!ready) return;
+    timer->stop();
+    QTimer::singleShot(400, &window, [&window, output] {
+      const bool saved = window.grab().save(output);
+      if (!saved) qWarning("Cannot write the screenshot %s", qPrintable(output));
+      QApplication::exit(saved ? 0 : 1);
+    });
+  });
+  timer->start();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  stylewick::StylewickApplication app(argc, argv);
   QApplication::setApplicationName("Stylewick");
   QApplication::setApplicationDisplayName("Stylewick");
-  stylewick::TForm1 window;
-  window.show();
-  return app.exec();
+
+  QStringList files;
+  QString screenshot;
+  const QStringList arguments = QApplication::arguments().mid(1);
+  for (int k = 0; k < arguments.size(); ++k) {
+    if (arguments[k] == "--screenshot" && k + 1 < arguments.size()) screenshot = arguments[++k];
+    else files << arguments[k];
+  }
+
+  stylewick::QtDialogService dialogs;
+  DialogReporter reporter(dialogs);
+  stylewick::ConfigFiles configFiles(
+      stylewick::ConfigPaths::ForExecutable(QApplication::applicationDirPath().toStdString()), &reporter);
+  stylewick::ConfigurationStore store(configFiles);
+  store.LoadConfiguration();
+  app.SetErrorLogger([&store](std::string_view message) { store.LogUnhandledError(message); });
+
+  int result = 0;
+  {
+    stylewick::TForm1 window(store, dialogs);
+    window.SetStartFiles(files);
+    window.show();
+    if (!screenshot.isEmpty()) GrabWhenReady(window, screenshot, !files.isEmpty());
+    result = app.exec();
+    window.SaveSession();
+  }
+  store.SaveConfiguration();
+  return result;
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The tab strip over the text editor: one tab per document, the caption of a
+// modified document in bold dark red, and a close button on the selected tab.
+
+#include <QTabBar>
+
+class QToolButton;
+
+namespace stylewick {
+
+class DocumentTabs : public QTabBar {
+  Q_OBJECT
+public:
+  explicit DocumentTabs(QWidget* parent = nullptr);
+
+  void SetModified(int index, bool modified);
+  bool IsModified(int index) const;
+  // The close button's look follows the "Close" action.
+  void SetCloseEnabled(bool enabled);
+  QToolButton* CloseButton() const { return closeButton_; }
+
+signals:
+  void closeRequested();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  QSize tabSizeHint(int index) const override;
+  void tabInserted(int index) override;
+
+private:
+  void MoveCloseButton();
+
+  QToolButton* closeButton_;
+};
+
+}  // namespace stylewick

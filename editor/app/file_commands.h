@@ -1,0 +1,120 @@
+#pragma once
+// The document commands: New, Open, Save, Save as, Close, Close all and the
+// questions before the window closes; the recent files and directories; files
+// dropped on the editor or named on the command line; and the check for
+// files changed by other programs when the application becomes active.
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#include "editor/core/config_file_memory.h"
+#include "editor/core/config_recent_files.h"
+#include "engine/text_format.h"
+
+class QMenu;
+class QWidget;
+
+namespace stylewick {
+
+class AnalysisCycle;
+class ConfigurationStore;
+class CssEditor;
+class DialogService;
+class DocumentList;
+class DocumentTabs;
+class TCssRoot;
+
+class FileCommands : public QObject {
+  Q_OBJECT
+public:
+  struct Parts {
+    QWidget* Window = nullptr;  // parent of the dialogs; its title is the window caption
+    DocumentList* Documents = nullptr;
+    DocumentTabs* Tabs = nullptr;
+    CssEditor* Editor = nullptr;
+    AnalysisCycle* Cycle = nullptr;
+    DialogService* Dialogs = nullptr;
+    ConfigurationStore* Store = nullptr;
+    QMenu* RecentFiles = nullptr;  // filled each time they open
+    QMenu* RecentDirectories = nullptr;
+  };
+
+  explicit FileCommands(const Parts& parts, QObject* parent = nullptr);
+  ~FileCommands() override;
+
+  // The first document, "noname1", shown and analysed; the recent lists read.
+  void Start();
+  // Writes the recent lists and the states of the open files; old states are purged.
+  void Finish();
+
+  // The current document and its tab.
+  int Current() const;
+  TCssRoot& CurrentDocument();
+
+  // A new document holding text (the only one, when it is empty, takes it).
+  TCssRoot& NewDocument(const std::string& text = {}, const std::string& htmlFileName = {});
+  // Opens a stylesheet in the encoding DetectTextFormat finds; false when it
+  // could not be read (told to the user).
+  bool OpenDocument(const std::string& path);
+  bool OpenDocumentWith(const std::string& path, const TextFormat& format);
+  // "Open": the file dialog, then each chosen file.
+  void Open(const QString& folder = {});
+
+  // False when nothing was written (cancelled, or failed and told).
+  bool SaveDocument(int index);
+  bool SaveDocumentAs(int index);
+  // False when the user cancelled or a save failed: the document stays open.
+  bool CloseDocument(int index);
+  bool CloseAllDocuments();
+  // Asks about every modified document before the window closes; false keeps it open.
+  bool QueryClose();
+
+  // Makes the tab current and shows its document.
+  void ShowDocument(int index);
+  // Reloads the current document's specification file and analyses again.
+  void ChangeSpecification(const std::string& lexFile);
+
+  // Stylesheets first, then pages; other files are ignored.
+  void OpenDropped(const QStringList& paths);
+  void OpenArguments(const QStringList& arguments);
+  // The changed-on-disk check of every document with a file.
+  void CheckFilesChanged();
+
+  RecentLists& Recent() { return recent_; }
+
+signals:
+  // Documents, captions or modified flags changed: action states need refreshing.
+  void stateChanged();
+  // Another document is shown (the specification list follows it).
+  void documentShown();
+
+private:
+  void ConnectDocument(TCssRoot& document);
+  void AppendTab(const std::string& caption);
+  void OnTabChanged(int index);
+  void UpdateCaption();
+  void ResetDocument();
+  void RemoveDocument(int index);
+  bool ReadInto(TCssRoot& document, const std::string& path, const TextFormat& format);
+  void RestoreState(TCssRoot& document);
+  void StoreState(int index);
+  void SaveViewState();
+  void Tell(int kind, const QString& text);
+  void OpenPage(const std::string& path);
+  void FillRecentFiles();
+  void FillRecentDirectories();
+  void OpenRecentFile(const QString& path, bool page);
+  void OpenRecentDirectory(const QString& folder);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  Parts parts_;
+  RecentLists recent_;
+  std::unique_ptr<FileMemory> memory_;
+  int shown_ = -1;  // the tab whose document the editor shows
+  bool switching_ = false;
+  bool checking_ = false;
+};
+
+}  // namespace stylewick

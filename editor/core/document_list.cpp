@@ -1,0 +1,66 @@
+#include "editor/core/document_list.h"
+
+#include <filesystem>
+
+#include "editor/core/document_captions.h"
+
+namespace stylewick {
+
+bool IsBlankText(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+std::string ComparablePath(const std::string& path) {
+  if (path.empty()) return {};
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) absolute = path;
+  return absolute.lexically_normal().string();
+}
+
+TCssRoot& DocumentList::Add(const std::string& caption) {
+  TCssRoot& document = documents_.Add();
+  captions_.push_back(caption);
+  return document;
+}
+
+void DocumentList::Remove(int index) {
+  if (index < 0 || index >= Count()) return;
+  documents_.Remove(&documents_.Items(index));
+  captions_.erase(captions_.begin() + index);
+}
+
+std::string DocumentList::NextNonameCaption() const { return stylewick::NextNonameCaption(captions_); }
+
+int DocumentList::FindDocumentByFileName(const std::string& path) const {
+  if (path.empty()) return -1;
+  const std::string wanted = ComparablePath(path);
+  for (int k = 0; k < Count(); ++k)
+    if (!Document(k).FileName.empty() && ComparablePath(Document(k).FileName) == wanted) return k;
+  return -1;
+}
+
+int DocumentList::FindDocumentByURL(const std::string& url) const {
+  if (url.empty()) return -1;
+  for (int k = 0; k < Count(); ++k)
+    if (Document(k).BaseURL == url) return k;
+  return -1;
+}
+
+std::vector<int> DocumentList::ModifiedDocuments() const {
+  std::vector<int> modified;
+  for (int k = 0; k < Count(); ++k)
+    if (Document(k).Modified()) modified.push_back(k);
+  return modified;
+}
+
+std::string DocumentList::SaveQuestion(int index) const {
+  const std::string& name = Document(index).FileName;
+  return "Save changes in " + (name.empty() ? std::string("Noname") : name) + "?";
+}
+
+std::string DocumentList::WindowCaption(int index) const {
+  return stylewick::WindowCaption(Document(index).FileName, Document(index).BaseURL, Caption(index));
+}
+
+}  // namespace stylewick

@@ -1,0 +1,60 @@
+#pragma once
+// The open documents in tab order with their tab captions, and the decisions
+// about them that need no window: which document a new text or file may take
+// over, which one already holds a file, and which ones to ask about before
+// closing.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/document.h"
+
+namespace stylewick {
+
+// Text that holds nothing but blanks and line breaks.
+bool IsBlankText(std::string_view text);
+// A path as file names are compared: absolute and cleaned, case kept.
+std::string ComparablePath(const std::string& path);
+
+class DocumentList {
+public:
+  int Count() const { return documents_.Count(); }
+  TCssRoot& Document(int index) { return documents_.Items(index); }
+  const TCssRoot& Document(int index) const { return const_cast<TStylewick&>(documents_).Items(index); }
+  int IndexOf(const TCssRoot* document) const { return documents_.IndexOf(document); }
+  TStylewick& Documents() { return documents_; }
+
+  // Appends a document with the caption; it is empty and unmodified.
+  TCssRoot& Add(const std::string& caption);
+  // Takes the document out of the list and frees it.
+  void Remove(int index);
+
+  const std::string& Caption(int index) const { return captions_.at(index); }
+  void SetCaption(int index, std::string caption) { captions_.at(index) = std::move(caption); }
+  const std::vector<std::string>& Captions() const { return captions_; }
+  // "noname" and the smallest number no tab uses.
+  std::string NextNonameCaption() const;
+
+  // The tab of the document with this file name (or address), -1 for none.
+  int FindDocumentByFileName(const std::string& path) const;
+  int FindDocumentByURL(const std::string& url) const;
+
+  // A new document's text goes into the only document when its text is empty;
+  // an opened file when the editor shows only blanks.
+  bool ReusableForNew(std::string_view editorText) const { return Count() == 1 && editorText.empty(); }
+  bool ReusableForOpen(std::string_view editorText) const { return Count() == 1 && IsBlankText(editorText); }
+
+  // The modified documents in list order: asked about before the window closes.
+  std::vector<int> ModifiedDocuments() const;
+  // "Save changes in %s?" with the file name, or "Noname" for a document without one.
+  std::string SaveQuestion(int index) const;
+  // "Tessaly Sheetcraft - " and the file name, else the address, else the tab caption.
+  std::string WindowCaption(int index) const;
+
+private:
+  TStylewick documents_;
+  std::vector<std::string> captions_;
+};
+
+}  // namespace stylewick
