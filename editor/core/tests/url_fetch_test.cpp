@@ -1,0 +1,92 @@
+#include "editor/core/url_fetch.h"
+
+#include <gtest/gtest.h>
+
+#include "services/text_encoding.h"
+
+namespace stylewick {
+namespace {
+
+struct KindCase {
+  const char* url;
+  UrlRequestKind kind;
+};
+
+class RequestKind : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(RequestKind, FollowsTheLowerCaseExtensionOfTheFileName) {
+  EXPECT_EQ(RequestKindOfUrl(GetParam().url), GetParam().kind) << GetParam().url;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Urls, RequestKind,
+    ::testing::Values(KindCase{"http://example.org/site/style.css", UrlRequestKind::Stylesheet},
+                      KindCase{"https://example.org/STYLE.CSS", UrlRequestKind::Stylesheet},
+                      KindCase{"http://example.org/a.css?v=2", UrlRequestKind::Stylesheet},
+                      KindCase{"http://example.org/a.css#top", UrlRequestKind::Stylesheet},
+                      KindCase{"http://example.org/page.html", UrlRequestKind::HtmlPage},
+                      KindCase{"http://example.org/css/", UrlRequestKind::HtmlPage},
+                      KindCase{"http://example.org/a.css.php", UrlRequestKind::HtmlPage},
+                      KindCase{"http://example.org/page?file=a.css", UrlRequestKind::HtmlPage},
+                      KindCase{"http://example.org", UrlRequestKind::HtmlPage}));
+
+TEST(UrlInput, TypedAddressesAreTrimmedAndGetAScheme) {
+  EXPECT_EQ(NormalizedUrl("  example.org/a.css \n"), "http://example.org/a.css");
+  EXPECT_EQ(NormalizedUrl("https://example.org/"), "https://example.org/");
+  EXPECT_EQ(NormalizedUrl("   "), "");
+}
+
+TEST(UrlInput, OnlyHttpAndHttpsWithAHostAreFetched) {
+  EXPECT_TRUE(IsFetchableUrl("http://127.0.0.1:8080/a.css"));
+  EXPECT_TRUE(IsFetchableUrl("HTTPS://example.org"));
+  EXPECT_FALSE(IsFetchableUrl("file:///etc/passwd"));
+  EXPECT_FALSE(IsFetchableUrl("ftp://example.org/a.css"));
+  EXPECT_FALSE(IsFetchableUrl("http:///a.css"));
+  EXPECT_FALSE(IsFetchableUrl("http://exa mple.org/"));
+  EXPECT_EQ(UnsupportedUrlMessage("ftp://x/a.css"), "Only http and https addresses can be opened: ftp://x/a.css");
+}
+
+TEST(FetchMessages, NameTheErrorNumberOrTheStatusAndReason) {
+  EXPECT_EQ(TransportErrorMessage(1), "Command failed with error: 1");
+  EXPECT_EQ(TransportErrorMessage(3, "http://x/a.css: Host x not found"),
+            "Command failed with error: 3\nhttp://x/a.css: Host x not found");
+  EXPECT_EQ(HttpStatusMessage(404, "Not Found"), "Command failed with error: 404: Not Found");
+}
+
+struct DecodeCase {
+  std::string bytes;
+  FileFormat format;
+  bool noByteOrderMark;
+};
+
+class DownloadedStylesheetDecoding : public ::testing::TestWithParam<DecodeCase> {};
+
+// "a::after { content: "café €" }" arrives intact whatever the server sent.
+TEST_P(DownloadedStylesheetDecoding, GivesUtf8TextAndTheFormatToSaveItIn) {
+  const std::string text = "a::after { content: \"caf\xC3\xA9 \xE2\x82\xAC\" }";
+  DownloadedStylesheet sheet = DecodeDownloadedStylesheet(GetParam().bytes);
+  EXPECT_EQ(sheet.Text, text);
+  EXPECT_EQ(sheet.Format.Format, GetParam().format);
+  EXPECT_EQ(sheet.Format.NoByteOrderMark, GetParam().noByteOrderMark);
+}
+
+std::string Utf16(bool bigEndian, bool mark) {
+  std::string out = mark ? std::string(bigEndian ? "\xFE\xFF" : "\xFF\xFE") : std::string();
+  return out + EncodeUtf16("a::after { content: \"caf\xC3\xA9 \xE2\x82\xAC\" }", bigEndian);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, DownloadedStylesheetDecoding,
+    ::testing::Values(DecodeCase{"a::after { content: \"caf\xC3\xA9 \xE2\x82\xAC\" }", FileFormat::Utf8, true},
+                      DecodeCase{"\xEF\xBB\xBF" "a::after { content: \"caf\xC3\xA9 \xE2\x82\xAC\" }", FileFormat::Utf8,
+                                 false},
+                      DecodeCase{Utf16(false, true), FileFormat::Utf16LE, false},
+                      DecodeCase{Utf16(true, true), FileFormat::Utf16BE, false},
+                      DecodeCase{"a::after { content: \"caf\xE9 \x80\" }", FileFormat::EightBit, false}));
+
+TEST(DownloadedStylesheetDecoding, EmptyBodyIsAnEmptyDocument) {
+  EXPECT_EQ(DecodeDownloadedStylesheet("").Text, "");
+}
+
+}  // namespace
+}  // namespace stylewick

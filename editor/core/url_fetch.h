@@ -1,0 +1,48 @@
+#pragma once
+// What "Open URL" makes of an address and of the server's answer: whether
+// the address asks for a stylesheet or a page, the texts of failures, and the
+// body of a stylesheet decoded to the engine's UTF-8.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/text_format.h"
+
+namespace stylewick {
+
+// The numbers are the HTTP client's request kinds.
+enum class UrlRequestKind : uint8_t { Stylesheet = 1, HtmlPage = 2 };
+
+// ".css" in any letter case gives a stylesheet; anything else a page. The
+// query and the fragment are not part of the file name: "a.css?v=2" is a
+// stylesheet too.
+UrlRequestKind RequestKindOfUrl(std::string_view url);
+
+// The address as typed, trimmed; "http://" is put in front of an address that
+// names no scheme ("example.org/a.css").
+std::string NormalizedUrl(std::string_view typed);
+// http and https only (in any letter case), with a host.
+bool IsFetchableUrl(std::string_view url);
+// "Only http and https addresses can be opened: " + url.
+std::string UnsupportedUrlMessage(std::string_view url);
+
+// "Command failed with error: N" for a transport error number; the detail
+// (what failed and why), when given, follows on a line of its own.
+std::string TransportErrorMessage(int errorNumber, std::string_view detail = {});
+// "Command failed with error: 404: Not Found" for any status but 200.
+std::string HttpStatusMessage(int status, std::string_view reason);
+
+// A response body bigger than this is not taken into the editor.
+inline constexpr int64_t kMaxDownloadBytes = 64 * 1024 * 1024;
+std::string DownloadTooLargeMessage(std::string_view url);
+
+struct DownloadedStylesheet {
+  std::string Text;  // UTF-8, without byte-order mark
+  TextFormat Format;  // how the bytes were encoded, for saving in the same way
+};
+// A byte-order mark picks UTF-8 or UTF-16; UTF-8 without one is recognised;
+// anything else is 8-bit text in the system code page.
+DownloadedStylesheet DecodeDownloadedStylesheet(std::string_view bytes);
+
+}  // namespace stylewick
