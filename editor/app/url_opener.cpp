@@ -1,0 +1,95 @@
+#include "editor/app/url_opener.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include "editor/core/url_fetch.h"
+
+namespace stylewick {
+
+namespace {
+
+constexpr int kMaxRedirects = 10;
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+UrlOpener::UrlOpener(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {
+  network_->setProxy(QNetworkProxy::NoProxy);
+}
+
+UrlOpener::~UrlOpener() = default;
+
+void UrlOpener::Fetch(const QString& url) {
+  const std::string address = NormalizedUrl(url.toStdString());
+  const QUrl target(FromUtf8(address), QUrl::TolerantMode);
+  if (!IsFetchableUrl(address) || !target.isValid()) {
+    // Reported after returning, like every other outcome.
+    const QString message = FromUtf8(UnsupportedUrlMessage(url.trimmed().toStdString()));
+    QTimer::singleShot(0, this, [this, url, message] { emit failed(url, message); });
+    return;
+  }
+
+  QNetworkRequest request(target);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setMaximumRedirectsAllowed(kMaxRedirects);
+  request.setTransferTimeout(timeoutMs_);
+  request.setHeader(QNetworkRequest::UserAgentHeader, "Mozilla/4.0 (compatible; ICS)");
+  request.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+
+  QNetworkReply* reply = network_->get(request);
+  ++running_;
+  // A body too big for the editor is refused while it arrives, not after.
+  connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+    if (received > kMaxDownloadBytes || total > kMaxDownloadBytes) {
+      reply->setProperty("tooLarge", true);
+      reply->abort();
+    }
+  });
+  connect(reply, &QNetworkReply::finished, this, [this, reply, url] { Finished(reply, url); });
+}
+
+void UrlOpener::AbortAll() {
+  for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
+    if (reply->isRunning()) reply->abort();
+}
+
+void UrlOpener::Finished(QNetworkReply* reply, const QString& url) {
+  reply->deleteLater();
+  --running_;
+  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (reply->property("tooLarge").toBool()) {
+    emit failed(url, FromUtf8(DownloadTooLargeMessage(url.toStdString())));
+    return;
+  }
+  // A server's error status arrives as a transport error too; the status and
+  // its reason say more, so they win whenever there is a status.
+  if (!status.isValid()) {
+    const QString detail = reply->url().toString() + ": " + reply->errorString();
+    emit failed(url, FromUtf8(TransportErrorMessage(static_cast<int>(reply->error()), detail.toStdString())));
+    return;
+  }
+  if (status.toInt() != 200) {
+    const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    emit failed(url, FromUtf8(HttpStatusMessage(status.toInt(), reason.toStdString())));
+    return;
+  }
+  if (reply->error() != QNetworkReply::NoError) {  // status 200, but the body broke off
+    const QString detail = reply->url().toString() + ": " + reply->errorString();
+    emit failed(url, FromUtf8(TransportErrorMessage(static_cast<int>(reply->error()), detail.toStdString())));
+    return;
+  }
+  const QByteArray body = reply->readAll();
+  if (RequestKindOfUrl(url.trimmed().toStdString()) == UrlRequestKind::Stylesheet) {
+    DownloadedStylesheet sheet = DecodeDownloadedStylesheet(std::string_view(body.constData(), body.size()));
+    emit stylesheetReady(url, QByteArray::fromStdString(sheet.Text), sheet.Format);
+  } else {
+    emit pageReady(url, body);
+  }
+}
+
+}  // namespace stylewick

@@ -1,0 +1,53 @@
+#pragma once
+// Fetches the address of "Open URL" with an HTTP GET into memory and reports,
+// by the kind the address asks for, a stylesheet (decoded to UTF-8) or a page
+// (raw bytes, to be saved), or why it failed. Requests run asynchronously on
+// the GUI thread; several may run at once.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include "engine/text_format.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace stylewick {
+
+class UrlOpener : public QObject {
+  Q_OBJECT
+public:
+  explicit UrlOpener(QObject* parent = nullptr);
+  ~UrlOpener() override;
+
+  // A request that has not finished after this long is given up.
+  void SetTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+  int Timeout() const { return timeoutMs_; }
+
+  // Starts fetching url (trimmed; "http://" is added when it names no
+  // scheme). An address that is not http or https fails at once. Exactly one
+  // of the signals follows, with url as given here.
+  void Fetch(const QString& url);
+  // Requests still running.
+  int Running() const { return running_; }
+  // Ends every running request; each reports failed.
+  void AbortAll();
+
+signals:
+  // Status 200 for an address ending in ".css".
+  void stylesheetReady(const QString& url, const QByteArray& utf8Text, const stylewick::TextFormat& format);
+  // Status 200 for any other address: the page as the server sent it.
+  void pageReady(const QString& url, const QByteArray& bytes);
+  // A transport error, another status, or an address that cannot be fetched.
+  void failed(const QString& url, const QString& message);
+
+private:
+  void Finished(QNetworkReply* reply, const QString& url);
+
+  QNetworkAccessManager* network_;
+  int timeoutMs_ = 30000;
+  int running_ = 0;
+};
+
+}  // namespace stylewick
