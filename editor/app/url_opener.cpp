@@ -18,11 +18,17 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-UrlOpener::UrlOpener(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {
+UrlOpener::UrlOpener(QObject* parent)
+    : QObject(parent), network_(new QNetworkAccessManager(this)), sizeLimit_(kMaxDownloadBytes) {
   network_->setProxy(QNetworkProxy::NoProxy);
 }
 
-UrlOpener::~UrlOpener() = default;
+UrlOpener::~UrlOpener() {
+  for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>()) {
+    reply->disconnect(this);
+    reply->abort();
+  }
+}
 
 void UrlOpener::Fetch(const QString& url) {
   const std::string address = NormalizedUrl(url.toStdString());
@@ -44,8 +50,8 @@ void UrlOpener::Fetch(const QString& url) {
   QNetworkReply* reply = network_->get(request);
   ++running_;
   // A body too big for the editor is refused while it arrives, not after.
-  connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-    if (received > kMaxDownloadBytes || total > kMaxDownloadBytes) {
+  connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit = sizeLimit_](qint64 received, qint64 total) {
+    if (received > limit || total > limit) {
       reply->setProperty("tooLarge", true);
       reply->abort();
     }
@@ -63,12 +69,16 @@ void UrlOpener::Finished(QNetworkReply* reply, const QString& url) {
   --running_;
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (reply->property("tooLarge").toBool()) {
-    emit failed(url, FromUtf8(DownloadTooLargeMessage(url.toStdString())));
+    emit failed(url, FromUtf8(DownloadTooLargeMessage(url.toStdString(), sizeLimit_)));
     return;
   }
   // A server's error status arrives as a transport error too; the status and
-  // its reason say more, so they win whenever there is a status.
-  if (!status.isValid()) {
+  // its reason say more, so they win whenever there is a status. A redirect
+  // that was not followed (too many, or from https to http) is the exception:
+  // its status would only say "moved".
+  const bool redirectRefused = reply->error() == QNetworkReply::TooManyRedirectsError ||
+                               reply->error() == QNetworkReply::InsecureRedirectError;
+  if (!status.isValid() || redirectRefused) {
     const QString detail = reply->url().toString() + ": " + reply->errorString();
     emit failed(url, FromUtf8(TransportErrorMessage(static_cast<int>(reply->error()), detail.toStdString())));
     return;

@@ -24,6 +24,8 @@ public:
   // A request that has not finished after this long is given up.
   void SetTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
   int Timeout() const { return timeoutMs_; }
+  // A body bigger than this fails instead of arriving.
+  void SetSizeLimit(qint64 bytes) { sizeLimit_ = bytes; }
 
   // Starts fetching url (trimmed; "http://" is added when it names no
   // scheme). An address that is not http or https fails at once. Exactly one
@@ -31,7 +33,8 @@ public:
   void Fetch(const QString& url);
   // Requests still running.
   int Running() const { return running_; }
-  // Ends every running request; each reports failed.
+  // Ends every running request; each reports failed. Destroying the opener
+  // ends them without a report.
   void AbortAll();
 
 signals:
@@ -47,6 +50,7 @@ private:
 
   QNetworkAccessManager* network_;
   int timeoutMs_ = 30000;
+  qint64 sizeLimit_;
   int running_ = 0;
 };
 

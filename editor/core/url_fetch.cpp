@@ -46,9 +46,9 @@ std::string HttpStatusMessage(int status, std::string_view reason) {
   return "Command failed with error: " + std::to_string(status) + ": " + std::string(reason);
 }
 
-std::string DownloadTooLargeMessage(std::string_view url) {
-  return std::string(url) + ": the document is larger than " + std::to_string(kMaxDownloadBytes / (1024 * 1024)) +
-         " MB and was not opened";
+std::string DownloadTooLargeMessage(std::string_view url, int64_t limitBytes) {
+  return std::string(url) + ": the document is larger than " + std::to_string(limitBytes) +
+         " bytes and was not opened";
 }
 
 DownloadedStylesheet DecodeDownloadedStylesheet(std::string_view bytes) {

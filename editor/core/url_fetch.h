@@ -35,7 +35,8 @@ std::string HttpStatusMessage(int status, std::string_view reason);
 
 // A response body bigger than this is not taken into the editor.
 inline constexpr int64_t kMaxDownloadBytes = 64 * 1024 * 1024;
-std::string DownloadTooLargeMessage(std::string_view url);
+// url + ": the document is larger than N bytes and was not opened".
+std::string DownloadTooLargeMessage(std::string_view url, int64_t limitBytes);
 
 struct DownloadedStylesheet {
   std::string Text;  // UTF-8, without byte-order mark

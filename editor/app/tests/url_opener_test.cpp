@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMap>
 #include <QNetworkReply>
@@ -173,6 +174,38 @@ TEST_F(UrlOpenerTest, ServerThatNeverAnswersIsGivenUpAfterTheTimeout) {
   Outcome out = FetchOne(server.Url("/silent.css"));
   EXPECT_EQ(out.kind, "failed");
   EXPECT_TRUE(QString::fromUtf8(out.data).startsWith("Command failed with error: ")) << out.data.toStdString();
+}
+
+TEST_F(UrlOpenerTest, BodyOverTheSizeLimitFailsInsteadOfArriving) {
+  opener.SetSizeLimit(10);
+  server.Answer("/big.css", TinyHttpServer::Response("200 OK", QByteArray(100, 'a')));
+  Outcome out = FetchOne(server.Url("/big.css"));
+  EXPECT_EQ(out.kind, "failed");
+  EXPECT_EQ(QString::fromUtf8(out.data),
+            server.Url("/big.css") + ": the document is larger than 10 bytes and was not opened");
+}
+
+TEST_F(UrlOpenerTest, EndlessRedirectsFailAsATransportError) {
+  server.Answer("/loop.css", TinyHttpServer::Response("302 Found", "",
+                                                      "Location: " + server.Url("/loop.css").toUtf8() + "\r\n"));
+  Outcome out = FetchOne(server.Url("/loop.css"));
+  EXPECT_EQ(out.kind, "failed");
+  EXPECT_TRUE(QString::fromUtf8(out.data)
+                  .startsWith(QString("Command failed with error: %1\n").arg(QNetworkReply::TooManyRedirectsError)))
+      << out.data.toStdString();
+}
+
+TEST(UrlOpener, DestroyedWhileFetchingEndsTheRequestSilently) {
+  TinyHttpServer server;
+  int reports = 0;
+  {
+    UrlOpener opener;
+    QObject::connect(&opener, &UrlOpener::failed, [&] { ++reports; });
+    opener.Fetch(server.Url("/silent.css"));
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(reports, 0);
 }
 
 TEST_F(UrlOpenerTest, AddressesOtherThanHttpFailWithoutARequest) {

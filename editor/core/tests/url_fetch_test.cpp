@@ -51,6 +51,8 @@ TEST(FetchMessages, NameTheErrorNumberOrTheStatusAndReason) {
   EXPECT_EQ(TransportErrorMessage(3, "http://x/a.css: Host x not found"),
             "Command failed with error: 3\nhttp://x/a.css: Host x not found");
   EXPECT_EQ(HttpStatusMessage(404, "Not Found"), "Command failed with error: 404: Not Found");
+  EXPECT_EQ(DownloadTooLargeMessage("http://x/a.css", 10),
+            "http://x/a.css: the document is larger than 10 bytes and was not opened");
 }
 
 struct DecodeCase {
