@@ -1,5 +1,9 @@
 #include "editor/core/url_fetch.h"
 
+#include <algorithm>
+
+#include "editor/core/charsets.h"
+#include "services/text_encoding.h"
 #include "services/text_util.h"
 #include "services/url.h"
 
@@ -51,9 +55,93 @@ std::string DownloadTooLargeMessage(std::string_view url, int64_t limitBytes) {
          " bytes and was not opened";
 }
 
-DownloadedStylesheet DecodeDownloadedStylesheet(std::string_view bytes) {
+namespace {
+
+// The charset parameter of a Content-Type value, unquoted.
+std::string_view ContentTypeCharset(std::string_view contentType) {
+  const std::string lower = ToLower(contentType);
+  size_t at = lower.find("charset=");
+  if (at == std::string::npos) return {};
+  std::string_view value = contentType.substr(at + 8);
+  value = value.substr(0, value.find(';'));
+  value = TrimView(value);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return value;
+}
+
+// The name of an @charset rule that opens the sheet: @charset "name";
+std::string_view CharsetRuleName(std::string_view bytes) {
+  constexpr std::string_view start = "@charset \"";
+  if (!bytes.starts_with(start)) return {};
+  bytes.remove_prefix(start.size());
+  size_t end = bytes.find("\";");
+  return end == std::string_view::npos || end > 40 ? std::string_view() : bytes.substr(0, end);
+}
+
+int CharsetOfCodePage(int codePage) {
+  for (const CharsetEntry& e : Charsets())
+    if (e.CodePage == codePage && e.Value != 1) return e.Value;
+  return kSystemCharset;
+}
+
+}  // namespace
+
+int CodePageOfLabel(std::string_view label) {
+  std::string name = ToLower(TrimView(label));
+  std::replace(name.begin(), name.end(), '_', '-');
+  int codePage = 0;
+  auto number = [&](std::string_view prefix) -> int {
+    if (!name.starts_with(prefix)) return 0;
+    std::string_view digits = std::string_view(name).substr(prefix.size());
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+      return 0;
+    return std::stoi(std::string(digits));
+  };
+  if (name == "windows-31j") {
+    codePage = 932;
+  } else if (int n = number("windows-"); n) {
+    codePage = n;
+  } else if (int n = number("cp"); n) {
+    codePage = n;
+  } else if (int n = number("iso-8859-"); n >= 2 && n <= 16) {
+    codePage = 28590 + n;
+  } else if (name == "iso-8859-1" || name == "latin1" || name == "us-ascii" || name == "ascii") {
+    codePage = 1252;  // as browsers read them
+  } else if (name == "utf-8" || name == "utf8") {
+    codePage = kCodePageUtf8;
+  } else if (name == "koi8-r") {
+    codePage = 20866;
+  } else if (name == "koi8-u") {
+    codePage = 21866;
+  } else if (name == "shift-jis" || name == "sjis") {
+    codePage = 932;
+  } else if (name == "gb2312" || name == "gbk") {
+    codePage = 936;
+  } else if (name == "gb18030") {
+    codePage = 54936;
+  } else if (name == "big5") {
+    codePage = 950;
+  } else if (name == "euc-kr" || name == "ks-c-5601-1987") {
+    codePage = 949;
+  } else if (name == "macintosh" || name == "mac") {
+    codePage = 10000;
+  }
+  return codePage > 0 && IsSupportedCodePage(codePage) ? codePage : 0;
+}
+
+DownloadedStylesheet DecodeDownloadedStylesheet(std::string_view bytes, std::string_view contentType) {
   DownloadedStylesheet out;
   out.Format = DetectTextFormatOfBytes(bytes);
+  if (out.Format.Format == FileFormat::EightBit) {
+    // Bytes that did not pass as UTF-8 are not read as UTF-8 whatever the label says.
+    int declared = CodePageOfLabel(ContentTypeCharset(contentType));
+    if (declared == 0 || declared == kCodePageUtf8) declared = CodePageOfLabel(CharsetRuleName(bytes));
+    if (declared != 0 && declared != kCodePageUtf8) {
+      out.Format.CodePage = declared;
+      out.Format.Charset = CharsetOfCodePage(declared);
+    }
+  }
   bool hadMark = false;
   out.Text = DecodeFileText(bytes, out.Format.Format, out.Format.CodePage, &hadMark);
   // Saved again the way it came: without a mark when it had none.

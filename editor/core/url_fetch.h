@@ -42,8 +42,15 @@ struct DownloadedStylesheet {
   std::string Text;  // UTF-8, without byte-order mark
   TextFormat Format;  // how the bytes were encoded, for saving in the same way
 };
-// A byte-order mark picks UTF-8 or UTF-16; UTF-8 without one is recognised;
-// anything else is 8-bit text in the system code page.
-DownloadedStylesheet DecodeDownloadedStylesheet(std::string_view bytes);
+// A byte-order mark picks UTF-8 or UTF-16; UTF-8 without one is recognised.
+// Other text is 8-bit: in the code page the server's Content-Type names
+// ("text/css; charset=windows-1251"), else the one of an @charset rule at the
+// very start, else the system code page.
+DownloadedStylesheet DecodeDownloadedStylesheet(std::string_view bytes, std::string_view contentType = {});
+
+// The code page of a character-set label as servers and @charset rules write
+// it ("windows-1250", "ISO-8859-2", "koi8-r", "Shift_JIS", ...); 0 for a label
+// not known or not supported on this system.
+int CodePageOfLabel(std::string_view label);
 
 }  // namespace stylewick

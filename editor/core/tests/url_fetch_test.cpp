@@ -86,6 +86,60 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{Utf16(true, true), FileFormat::Utf16BE, false},
                       DecodeCase{"a::after { content: \"caf\xE9 \x80\" }", FileFormat::EightBit, false}));
 
+struct LabelCase {
+  const char* label;
+  int codePage;
+};
+
+class CharsetLabel : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(CharsetLabel, NamesItsCodePage) { EXPECT_EQ(CodePageOfLabel(GetParam().label), GetParam().codePage); }
+
+INSTANTIATE_TEST_SUITE_P(Labels, CharsetLabel,
+                         ::testing::Values(LabelCase{"windows-1251", 1251}, LabelCase{" Windows-1250 ", 1250},
+                                           LabelCase{"cp1253", 1253}, LabelCase{"ISO-8859-2", 28592},
+                                           LabelCase{"iso_8859-5", 28595}, LabelCase{"ISO-8859-1", 1252},
+                                           LabelCase{"us-ascii", 1252}, LabelCase{"KOI8-R", 20866},
+                                           LabelCase{"Shift_JIS", 932}, LabelCase{"windows-31j", 932},
+                                           LabelCase{"Big5", 950}, LabelCase{"utf-8", 65001},
+                                           LabelCase{"x-klingon", 0}, LabelCase{"windows-99999", 0},
+                                           LabelCase{"cp", 0}, LabelCase{"", 0}));
+
+// Cyrillic "Привет" in windows-1251.
+const char kCyrillic1251[] = "p::before { content: \"\xCF\xF0\xE8\xE2\xE5\xF2\" }";
+const char kCyrillicUtf8[] = "p::before { content: \"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\" }";
+
+TEST(DownloadedStylesheetDecoding, EightBitTextTakesTheCodePageTheServerOrTheSheetNames) {
+  DownloadedStylesheet sheet = DecodeDownloadedStylesheet(kCyrillic1251, "text/css; charset=\"windows-1251\"");
+  EXPECT_EQ(sheet.Text, kCyrillicUtf8);
+  EXPECT_EQ(sheet.Format.Format, FileFormat::EightBit);
+  EXPECT_EQ(sheet.Format.CodePage, 1251);
+  EXPECT_EQ(sheet.Format.Charset, 204);
+
+  const std::string rule = "@charset \"windows-1251\";\n";
+  sheet = DecodeDownloadedStylesheet(rule + kCyrillic1251, "text/css");
+  EXPECT_EQ(sheet.Text, rule + kCyrillicUtf8);
+  EXPECT_EQ(sheet.Format.CodePage, 1251);
+
+  // The server's label wins over the rule; an unknown label falls back to it.
+  EXPECT_EQ(DecodeDownloadedStylesheet("@charset \"koi8-r\";" + std::string(kCyrillic1251), "text/css;charset=cp1251")
+                .Format.CodePage,
+            1251);
+  EXPECT_EQ(DecodeDownloadedStylesheet(rule + kCyrillic1251, "text/css; charset=x-unknown").Format.CodePage, 1251);
+}
+
+TEST(DownloadedStylesheetDecoding, LabelsNeverOverruleWhatTheBytesShow) {
+  // UTF-8 bytes stay UTF-8 whatever the server claims.
+  DownloadedStylesheet sheet = DecodeDownloadedStylesheet(kCyrillicUtf8, "text/css; charset=windows-1251");
+  EXPECT_EQ(sheet.Text, kCyrillicUtf8);
+  EXPECT_EQ(sheet.Format.Format, FileFormat::Utf8);
+  // 8-bit bytes labelled UTF-8 are not let through as broken UTF-8.
+  sheet = DecodeDownloadedStylesheet("a { content: \"caf\xE9 \x80\" }", "text/css; charset=utf-8");
+  EXPECT_EQ(sheet.Format.Format, FileFormat::EightBit);
+  EXPECT_EQ(sheet.Format.CodePage, kSystemCodePage);
+  EXPECT_EQ(sheet.Text, "a { content: \"caf\xC3\xA9 \xE2\x82\xAC\" }");
+}
+
 TEST(DownloadedStylesheetDecoding, EmptyBodyIsAnEmptyDocument) {
   EXPECT_EQ(DecodeDownloadedStylesheet("").Text, "");
 }
