@@ -95,7 +95,9 @@ void UrlOpener::Finished(QNetworkReply* reply, const QString& url) {
   }
   const QByteArray body = reply->readAll();
   if (RequestKindOfUrl(url.trimmed().toStdString()) == UrlRequestKind::Stylesheet) {
-    DownloadedStylesheet sheet = DecodeDownloadedStylesheet(std::string_view(body.constData(), body.size()));
+    const std::string contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
+    DownloadedStylesheet sheet =
+        DecodeDownloadedStylesheet(std::string_view(body.constData(), body.size()), contentType);
     emit stylesheetReady(url, QByteArray::fromStdString(sheet.Text), sheet.Format);
   } else {
     emit pageReady(url, body);

@@ -119,6 +119,16 @@ TEST_F(UrlOpenerTest, StylesheetArrivesAsUtf8WithTheFormatItWasSentIn) {
   EXPECT_EQ(formats[0].Format, FileFormat::Utf16LE);
 }
 
+TEST_F(UrlOpenerTest, EightBitStylesheetIsReadInTheCodePageTheServerNames) {
+  server.Answer("/ru.css", TinyHttpServer::Response("200 OK", "p::before { content: \"\xCF\xF0\xE8\" }",
+                                                    "Content-Type: text/css; charset=windows-1251\r\n"));
+  Outcome out = FetchOne(server.Url("/ru.css"));
+  EXPECT_EQ(out.kind, "stylesheet");
+  EXPECT_EQ(QString::fromUtf8(out.data), QString::fromUtf8("p::before { content: \"\u041F\u0440\u0438\" }"));
+  ASSERT_EQ(formats.size(), 1u);
+  EXPECT_EQ(formats[0].CodePage, 1251);
+}
+
 TEST_F(UrlOpenerTest, PageArrivesAsTheBytesTheServerSent) {
   const QByteArray page = "<html><head><title>\xE9</title></head><body></body></html>";
   server.Answer("/index.html", TinyHttpServer::Response("200 OK", page));
