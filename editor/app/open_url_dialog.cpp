@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editor/app/dialog_service.h"
+#include "editor/core/url_fetch.h"
 
 namespace stylewick {
 
@@ -58,8 +59,9 @@ void OpenUrlDialog::UpdateOk() { buttons_->button(QDialogButtonBox::Ok)->setEnab
 
 OpenUrlChoice OpenUrlDialog::Choice() const {
   OpenUrlChoice choice;
-  choice.Url = url_->currentText().trimmed();
-  choice.FromRecent = recent_.contains(choice.Url);
+  const QString typed = url_->currentText().trimmed();
+  choice.FromRecent = recent_.contains(typed);
+  choice.Url = QString::fromStdString(NormalizedUrl(typed.toStdString()));
   choice.SaveStylesheet = saveStylesheet_->isChecked();
   return choice;
 }

@@ -15,7 +15,7 @@ namespace stylewick {
 class DialogService;
 
 struct OpenUrlChoice {
-  QString Url;                 // trimmed, never empty
+  QString Url;                 // trimmed, "http://" added when typed without a scheme; never empty
   bool FromRecent = false;     // one of the recent URLs, unchanged
   bool SaveStylesheet = false; // "Prompt also for stylesheet (.css extension)"
 };

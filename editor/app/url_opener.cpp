@@ -30,12 +30,13 @@ UrlOpener::~UrlOpener() {
   }
 }
 
-void UrlOpener::Fetch(const QString& url) {
-  const std::string address = NormalizedUrl(url.toStdString());
-  const QUrl target(FromUtf8(address), QUrl::TolerantMode);
+void UrlOpener::Fetch(const QString& typed) {
+  const std::string address = NormalizedUrl(typed.toStdString());
+  const QString url = FromUtf8(address);
+  const QUrl target(url, QUrl::TolerantMode);
   if (!IsFetchableUrl(address) || !target.isValid()) {
     // Reported after returning, like every other outcome.
-    const QString message = FromUtf8(UnsupportedUrlMessage(url.trimmed().toStdString()));
+    const QString message = FromUtf8(UnsupportedUrlMessage(address));
     QTimer::singleShot(0, this, [this, url, message] { emit failed(url, message); });
     return;
   }
@@ -94,7 +95,7 @@ void UrlOpener::Finished(QNetworkReply* reply, const QString& url) {
     return;
   }
   const QByteArray body = reply->readAll();
-  if (RequestKindOfUrl(url.trimmed().toStdString()) == UrlRequestKind::Stylesheet) {
+  if (RequestKindOfUrl(url.toStdString()) == UrlRequestKind::Stylesheet) {
     const std::string contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
     DownloadedStylesheet sheet =
         DecodeDownloadedStylesheet(std::string_view(body.constData(), body.size()), contentType);

@@ -27,10 +27,11 @@ public:
   // A body bigger than this fails instead of arriving.
   void SetSizeLimit(qint64 bytes) { sizeLimit_ = bytes; }
 
-  // Starts fetching url (trimmed; "http://" is added when it names no
-  // scheme). An address that is not http or https fails at once. Exactly one
-  // of the signals follows, with url as given here.
-  void Fetch(const QString& url);
+  // Starts fetching the address (trimmed; "http://" is added when it names no
+  // scheme, see NormalizedUrl). An address that is not http or https fails
+  // at once. Exactly one of the signals follows, later, with the address as
+  // requested (the normalised one, also after redirects).
+  void Fetch(const QString& typed);
   // Requests still running.
   int Running() const { return running_; }
   // Ends every running request; each reports failed. Destroying the opener

@@ -59,7 +59,7 @@ TEST(OpenUrlDialog, AskGivesTheTrimmedAddressWhetherItWasRecentAndTheOption) {
 
   dialogs.script = [](QDialog& d) {
     auto& dialog = dynamic_cast<OpenUrlDialog&>(d);
-    dialog.UrlBox()->setEditText("  http://127.0.0.1/typed.css ");
+    dialog.UrlBox()->setEditText("  127.0.0.1/typed.css ");
     dialog.Buttons()->button(QDialogButtonBox::Ok)->click();
     return dialog.result() == QDialog::Accepted;
   };

@@ -218,6 +218,14 @@ TEST(UrlOpener, DestroyedWhileFetchingEndsTheRequestSilently) {
   EXPECT_EQ(reports, 0);
 }
 
+TEST_F(UrlOpenerTest, AddressTypedWithoutSchemeIsFetchedAndReportedOverHttp) {
+  server.Answer("/a.css", TinyHttpServer::Response("200 OK", "a {}"));
+  const QString typed = server.Url("/a.css").mid(QString("http://").size());
+  Outcome out = FetchOne("  " + typed + " ");
+  EXPECT_EQ(out.kind, "stylesheet");
+  EXPECT_EQ(out.url, server.Url("/a.css"));
+}
+
 TEST_F(UrlOpenerTest, AddressesOtherThanHttpFailWithoutARequest) {
   for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/a.css", "http://"}) {
     outcomes.clear();
