@@ -13,6 +13,7 @@ CharsetMenu::CharsetMenu(DialogService& dialogs, QWidget* parent) : QMenu("Chars
 }
 
 void CharsetMenu::Fill() {
+  if (source_) current_ = source_();
   clear();
   for (const CharsetMenuEntry& entry : CharsetMenuEntries(current_)) {
     QAction* action = addAction(QString::fromStdString(entry.Caption));
@@ -27,6 +28,7 @@ void CharsetMenu::Fill() {
 }
 
 void CharsetMenu::ChooseMore() {
+  if (source_) current_ = source_();
   CharsetsDialog dialog(current_, parentWidget());
   if (!dialogs_.Run(dialog)) return;
   if (std::optional<int> chosen = dialog.Chosen()) Choose(*chosen);

@@ -4,6 +4,7 @@
 // dialog. Filled each time it opens.
 
 #include <QMenu>
+#include <functional>
 
 namespace stylewick {
 
@@ -16,8 +17,12 @@ public:
 
   // The character set of the current document, checked when the menu opens.
   void SetCurrent(int charset) { current_ = charset; }
+  // Asked for the current character set each time the menu opens, so the
+  // menu follows tab changes without being told.
+  void SetCurrentSource(std::function<int()> source) { source_ = std::move(source); }
   int Current() const { return current_; }
-  // Rebuilds the entries; runs when the menu is about to show.
+  // Rebuilds the entries (taking the current character set from the source,
+  // when there is one); runs when the menu is about to show.
   void Fill();
   // Runs the "Charsets" dialog, as "More..." does.
   void ChooseMore();
@@ -31,6 +36,7 @@ private:
 
   DialogService& dialogs_;
   int current_ = 1;
+  std::function<int()> source_;
 };
 
 }  // namespace stylewick

@@ -53,6 +53,17 @@ TEST_F(CharsetMenuTest, ChoosingANameGivesTheCharacterSetAndItsCodePage) {
   EXPECT_TRUE(Action("RUSSIAN_CHARSET")->isChecked());
 }
 
+TEST_F(CharsetMenuTest, OpeningTheMenuAsksTheSourceForTheCurrentCharacterSet) {
+  int documentCharset = 161;
+  menu.SetCurrentSource([&] { return documentCharset; });
+  emit menu.aboutToShow();
+  EXPECT_TRUE(Action("GREEK_CHARSET")->isChecked());
+  documentCharset = 162;
+  emit menu.aboutToShow();
+  EXPECT_TRUE(Action("TURKISH_CHARSET")->isChecked());
+  EXPECT_FALSE(Action("GREEK_CHARSET")->isChecked());
+}
+
 TEST_F(CharsetMenuTest, UnknownCurrentCharacterSetIsShownButNotOffered) {
   menu.SetCurrent(7);
   menu.Fill();
