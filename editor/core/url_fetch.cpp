@@ -15,6 +15,22 @@ UrlRequestKind RequestKindOfUrl(std::string_view url) {
   return ToLower(UrlExtension(url)) == ".css" ? UrlRequestKind::Stylesheet : UrlRequestKind::HtmlPage;
 }
 
+std::string DownloadFileName(std::string_view url) {
+  size_t end = url.find_first_of("?#");
+  std::string_view path = url.substr(0, end);
+  if (size_t scheme = path.find("://"); scheme != std::string_view::npos) {
+    path.remove_prefix(scheme + 3);
+    size_t slash = path.find('/');
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash);
+  }
+  std::string name = PercentDecode(UrlFileName(path));
+  // A decoded "%2F" or control character must not reach a file dialog as part of a path.
+  std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || (c >= 0 && c < 0x20) || c == 0x7F; }, '_');
+  if (name.empty() || name == "." || name == "..")
+    return RequestKindOfUrl(url) == UrlRequestKind::Stylesheet ? "noname.css" : "index.html";
+  return name;
+}
+
 std::string NormalizedUrl(std::string_view typed) {
   std::string_view url = TrimView(typed);
   if (url.empty() || url.find("://") != std::string_view::npos) return std::string(url);

@@ -19,6 +19,12 @@ enum class UrlRequestKind : uint8_t { Stylesheet = 1, HtmlPage = 2 };
 // stylesheet too.
 UrlRequestKind RequestKindOfUrl(std::string_view url);
 
+// The file name a download of url is offered under (the page's save dialog,
+// the tab caption of a stylesheet): the last part of the path, without query
+// or fragment, percent escapes decoded; "index.html" or "noname.css" by kind
+// when the path names no file. Never holds a "/" or a control character.
+std::string DownloadFileName(std::string_view url);
+
 // The address as typed, trimmed; "http://" is put in front of an address that
 // names no scheme ("example.org/a.css").
 std::string NormalizedUrl(std::string_view typed);

@@ -30,6 +30,28 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"http://example.org/page?file=a.css", UrlRequestKind::HtmlPage},
                       KindCase{"http://example.org", UrlRequestKind::HtmlPage}));
 
+struct NameCase {
+  const char* url;
+  const char* name;
+};
+
+class DownloadName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(DownloadName, IsTheFileNameOfThePathAndNeverAPath) {
+  EXPECT_EQ(DownloadFileName(GetParam().url), GetParam().name) << GetParam().url;
+}
+
+INSTANTIATE_TEST_SUITE_P(Urls, DownloadName,
+                         ::testing::Values(NameCase{"http://example.org/site/page.html", "page.html"},
+                                           NameCase{"http://example.org/a.css?v=2#x", "a.css"},
+                                           NameCase{"http://example.org/my%20page.htm", "my page.htm"},
+                                           NameCase{"http://example.org/..%2F..%2Fetc%2Fpasswd", ".._.._etc_passwd"},
+                                           NameCase{"http://example.org/a%0Ab.css", "a_b.css"},
+                                           NameCase{"http://example.org/%2E%2E", "index.html"},
+                                           NameCase{"http://example.org/dir/", "index.html"},
+                                           NameCase{"http://example.org", "index.html"},
+                                           NameCase{"http://example.org?q=/x.css", "index.html"}));
+
 TEST(UrlInput, TypedAddressesAreTrimmedAndGetAScheme) {
   EXPECT_EQ(NormalizedUrl("  example.org/a.css \n"), "http://example.org/a.css");
   EXPECT_EQ(NormalizedUrl("https://example.org/"), "https://example.org/");
