@@ -203,17 +203,20 @@ void AnalysisCycle::JumpToNode(int id) {
   if (!document_) return;
   const TCSSNode* node = document_->NodeById(id);
   if (!node) return;
+  const int start = node->StartPos;
+  views_.Editor->SetCaretOffset(start);
   SelectNode(id);
-  views_.Editor->MarkPosition(node->StartPos, false);
-  views_.Editor->SetCaretOffset(node->StartPos);
+  views_.Editor->MarkPosition(start, false);
   views_.Editor->ensureCursorVisible();
 }
 
 void AnalysisCycle::OnPositionChosen(int offset) {
   // The panel keeps positions inside the text it was shown with; the text may be shorter now.
   offset = std::clamp(offset, 0, views_.Editor->TextLength());
-  views_.Editor->MarkPosition(offset, true);
+  views_.Editor->ClearMark();
+  // Moving the caret selects the node there, which clears marks: the mark comes after.
   views_.Editor->SetCaretOffset(offset);
+  views_.Editor->MarkPosition(offset, true);
   views_.Editor->ensureCursorVisible();
 }
 

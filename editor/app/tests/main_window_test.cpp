@@ -1,0 +1,397 @@
+#include "editor/app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "editor/app/analysis_cycle.h"
+#include "editor/app/css_editor.h"
+#include "editor/app/dialog_service.h"
+#include "editor/app/document_tabs.h"
+#include "editor/app/file_commands.h"
+#include "editor/app/main_actions.h"
+#include "editor/app/messages_panel.h"
+#include "editor/app/navigator_panel.h"
+#include "editor/core/config_files.h"
+#include "editor/core/configuration_store.h"
+#include "editor/core/document_list.h"
+#include "engine/document.h"
+#include "services/file_io.h"
+
+namespace stylewick {
+namespace {
+
+// Answers questions and file dialogs from queues and records what was shown.
+class AnsweringDialogs : public DialogService {
+public:
+  void Notify(QWidget*, Kind kind, const QString& text) override { notices.emplace_back(kind, text); }
+  Answer Ask(QWidget*, const QString& text, bool) override {
+    questions << text;
+    if (answers.empty()) return Answer::Cancel;
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  QStringList OpenFileNames(QWidget*, const QString&, const QString&, const QString&) override { return openNames; }
+  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return saveName; }
+  QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
+  bool Run(QDialog&) override { return false; }
+
+  std::deque<Answer> answers;
+  QStringList questions;
+  QStringList openNames;
+  QString saveName;
+  std::vector<std::pair<Kind, QString>> notices;
+};
+
+std::string ReadBytes(const std::string& path) { return ReadFileBytes(path); }
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  MainWindowTest()
+      : files(ConfigPaths((dir.path() + "/config").toStdString(), STYLEWICK_SOURCE_DIR), nullptr), store(files) {
+    store.LoadConfiguration();
+    window = std::make_unique<TForm1>(store, dialogs);
+    window->resize(900, 600);
+    window->show();
+    Settle();
+  }
+  ~MainWindowTest() override {
+    window.reset();
+    Settle();
+  }
+
+  // Lets queued change signals arrive.
+  static void Settle() {
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+  }
+  std::string Path(const std::string& name) const { return (dir.path() + "/").toStdString() + name; }
+  std::string File(const std::string& name, const std::string& bytes) const {
+    WriteBytes(Path(name), bytes);
+    return Path(name);
+  }
+  void Key(int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&Editor(), &press);
+    QApplication::sendEvent(&Editor(), &release);
+    Settle();
+  }
+  void Type(const std::string& text) {
+    Editor().SendScintilla(QsciScintillaBase::SCI_ADDTEXT, text.size(), text.c_str());
+    Settle();
+  }
+  QStringList TabCaptions() const {
+    QStringList out;
+    for (int k = 0; k < window->Tabs().count(); ++k) out << window->Tabs().tabText(k);
+    return out;
+  }
+
+  CssEditor& Editor() const { return window->Editor(); }
+  FileCommands& Files() const { return window->Files(); }
+  TCssRoot& Current() const { return Files().CurrentDocument(); }
+
+  QTemporaryDir dir;
+  AnsweringDialogs dialogs;
+  ConfigFiles files;
+  ConfigurationStore store;
+  std::unique_ptr<TForm1> window;
+};
+
+// ---- Encodings ----
+
+struct EncodedFile {
+  const char* name;
+  std::string bytes;
+  std::string text;  // as the editor shows it
+};
+
+class EncodingTest : public MainWindowTest, public ::testing::WithParamInterface<EncodedFile> {};
+
+TEST_P(EncodingTest, OpensAndSavesBackByteIdentical) {
+  const EncodedFile& file = GetParam();
+  const std::string path = File("sheet.css", file.bytes);
+  ASSERT_TRUE(Files().OpenDocument(path));
+  EXPECT_EQ(Editor().Utf8Text(), file.text);
+  EXPECT_FALSE(Current().Modified());
+  ASSERT_TRUE(Files().SaveDocument(Files().Current()));
+  EXPECT_EQ(ReadBytes(path), file.bytes);
+}
+
+std::string Utf16(const std::string& ascii, bool bigEndian, const char* bom) {
+  std::string out = bom;
+  for (char c : ascii) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, EncodingTest,
+    ::testing::Values(
+        EncodedFile{"Utf8WithMark", "\xEF\xBB\xBFp { content: \"\xC3\xA9\"; }\n", "p { content: \"\xC3\xA9\"; }\n"},
+        EncodedFile{"Utf8WithoutMark", "p { content: \"\xC3\xA9\"; }\n", "p { content: \"\xC3\xA9\"; }\n"},
+        EncodedFile{"Utf16LE", Utf16("p { color: red; }\n", false, "\xFF\xFE"), "p { color: red; }\n"},
+        EncodedFile{"Utf16BE", Utf16("p { color: red; }\n", true, "\xFE\xFF"), "p { color: red; }\n"},
+        EncodedFile{"EightBit", "p { content: \"caf\xE9\"; }\n", "p { content: \"caf\xC3\xA9\"; }\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Analysis ----
+
+TEST_F(MainWindowTest, TypingAnalysesAndMarksModifiedWhileCaretMovesOnlySelect) {
+  Type("a { colr: red; }\nb { color: blue; }");
+  const int analyses = window->Cycle().AnalysisCount();
+  Editor().SetCaretOffset(0);
+  Key(Qt::Key_X, "x");
+  EXPECT_EQ(window->Cycle().AnalysisCount(), analyses + 1);
+  EXPECT_EQ(Current().Source.substr(0, 2), "xa");
+  EXPECT_TRUE(Current().Modified());
+  EXPECT_TRUE(window->Tabs().IsModified(0));
+  EXPECT_GT(Current().Messages().Count(), 0);
+  EXPECT_TRUE(window->StatusPanel(2).text().startsWith("1 errors, "));
+
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(window->Cycle().AnalysisCount(), analyses + 1);
+  // The caret now stands in the second rule: it is the selected node.
+  const TCSSNode* node = Current().NodeById(window->Cycle().SelectedNode());
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->Text.substr(0, 1), "b");
+
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(window->Cycle().AnalysisCount(), analyses + 2);
+}
+
+TEST_F(MainWindowTest, PasteAndUndoAreAnalysedLikeTyping) {
+  Type("a { color: red; }");
+  const int analyses = window->Cycle().AnalysisCount();
+  Editor().undo();
+  Settle();
+  EXPECT_EQ(window->Cycle().AnalysisCount(), analyses + 1);
+  EXPECT_EQ(Current().Source, Editor().Utf8Text());
+}
+
+TEST_F(MainWindowTest, AMessageClickMovesTheCaretToItsPositionAndMarksIt) {
+  Type("a { colr: red; }\n\nb { color: blue; }");
+  MessagesPanel& panel = window->Messages();
+  ASSERT_GE(panel.topLevelItemCount(), 1);
+  QTreeWidgetItem* item = panel.topLevelItem(0);
+  const int position = item->text(1).toInt();
+  ASSERT_GT(position, 0);
+  Editor().SetCaretOffset(Editor().TextLength());
+  QPoint at = panel.visualItemRect(item).center();
+  QMouseEvent press(QEvent::MouseButtonPress, at, panel.viewport()->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, panel.viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(panel.viewport(), &press);
+  QApplication::sendEvent(panel.viewport(), &release);
+  EXPECT_EQ(Editor().CaretOffset(), position);
+  EXPECT_EQ(Editor().MarkedPosition(), position);
+  EXPECT_TRUE(Editor().MarkIsError());
+}
+
+TEST_F(MainWindowTest, ChoosingANavigatorRowJumpsToItsNode) {
+  Type("a { color: red; }\nb { color: blue; }\n");
+  EXPECT_EQ(window->Navigator().topLevelItemCount(), 2);
+  int id = -1;
+  for (const TCSSNode* node : Current().Nodes)
+    if (IsExactRule(node) && node->StartPos == 18) id = node->Id;
+  ASSERT_GE(id, 0);
+  emit window->Navigator().nodeChosen(id);
+  EXPECT_EQ(Editor().CaretOffset(), 18);
+  EXPECT_EQ(Editor().MarkedPosition(), 18);
+  EXPECT_FALSE(Editor().MarkIsError());
+  EXPECT_EQ(window->Cycle().SelectedNode(), id);
+}
+
+// ---- Documents and tabs ----
+
+TEST_F(MainWindowTest, NewDocumentsAreNumberedReusingTheBlankOnlyOneAndTheNextFreeNumber) {
+  EXPECT_EQ(TabCaptions(), QStringList{"noname1"});
+  EXPECT_EQ(window->windowTitle(), "Tessaly Sheetcraft - noname1");
+  Files().NewDocument();
+  EXPECT_EQ(TabCaptions(), QStringList{"noname1"});  // the empty only document is reused
+
+  Type("a{}");
+  Files().NewDocument();
+  Files().NewDocument();
+  EXPECT_EQ(TabCaptions(), (QStringList{"noname1", "noname2", "noname3"}));
+  EXPECT_EQ(window->windowTitle(), "Tessaly Sheetcraft - noname3");
+  Files().ShowDocument(1);
+  ASSERT_TRUE(Files().CloseDocument(1));
+  EXPECT_EQ(TabCaptions(), (QStringList{"noname1", "noname3"}));
+  Files().NewDocument();
+  EXPECT_EQ(TabCaptions(), (QStringList{"noname1", "noname3", "noname2"}));
+}
+
+TEST_F(MainWindowTest, OpeningReplacesTheBlankOnlyDocumentAndSelectsAnOpenFileAgain) {
+  const std::string a = File("a.css", "a { color: red; }");
+  const std::string b = File("b.css", "b { color: blue; }");
+  ASSERT_TRUE(Files().OpenDocument(a));
+  EXPECT_EQ(TabCaptions(), QStringList{"a.css"});
+  EXPECT_EQ(window->windowTitle(), QString::fromStdString("Tessaly Sheetcraft - " + a));
+  ASSERT_TRUE(Files().OpenDocument(b));
+  EXPECT_EQ(TabCaptions(), (QStringList{"a.css", "b.css"}));
+  WriteBytes(a, "changed on disk");
+  ASSERT_TRUE(Files().OpenDocument(Path("./a.css")));
+  EXPECT_EQ(Files().Current(), 0);
+  EXPECT_EQ(Editor().Utf8Text(), "a { color: red; }");  // not read again
+  EXPECT_EQ(Files().Recent().Files.Items().front(), b);
+}
+
+TEST_F(MainWindowTest, ClosingTheLastDocumentLeavesAnEmptyNoname) {
+  ASSERT_TRUE(Files().OpenDocument(File("a.css", "a { color: red; }")));
+  ASSERT_TRUE(Files().CloseDocument(0));
+  EXPECT_EQ(TabCaptions(), QStringList{"Noname"});
+  EXPECT_EQ(window->windowTitle(), "Tessaly Sheetcraft - Noname");
+  EXPECT_EQ(Editor().Utf8Text(), "");
+  EXPECT_TRUE(Current().FileName.empty());
+  EXPECT_FALSE(Current().Modified());
+}
+
+struct CloseCase {
+  const char* name;
+  DialogService::Answer answer;
+  bool closed;
+  bool written;
+};
+
+class CloseQuestionTest : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestionTest, AModifiedDocumentIsAskedAbout) {
+  const std::string path = File("a.css", "a { color: red; }");
+  ASSERT_TRUE(Files().OpenDocument(path));
+  Files().NewDocument();
+  Files().ShowDocument(0);
+  Editor().SetCaretOffset(0);
+  Key(Qt::Key_X, "x");
+  dialogs.answers = {GetParam().answer};
+  EXPECT_EQ(Files().CloseDocument(0), GetParam().closed);
+  EXPECT_EQ(dialogs.questions, QStringList{QString::fromStdString("Save changes in " + path + "?")});
+  EXPECT_EQ(window->Tabs().count(), GetParam().closed ? 1 : 2);
+  EXPECT_EQ(ReadBytes(path), GetParam().written ? "xa { color: red; }" : "a { color: red; }");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestionTest,
+                         ::testing::Values(CloseCase{"Yes", DialogService::Answer::Yes, true, true},
+                                           CloseCase{"No", DialogService::Answer::No, true, false},
+                                           CloseCase{"Cancel", DialogService::Answer::Cancel, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, CancelInCloseAllLeavesTheDocumentsNotYetReachedOpen) {
+  for (int k = 0; k < 3; ++k) {
+    if (k > 0) Files().NewDocument();
+    Type("a{}");
+  }
+  dialogs.answers = {DialogService::Answer::No, DialogService::Answer::Cancel};
+  EXPECT_FALSE(Files().CloseAllDocuments());
+  EXPECT_EQ(dialogs.questions, (QStringList{"Save changes in Noname?", "Save changes in Noname?"}));
+  EXPECT_EQ(TabCaptions(), (QStringList{"noname1", "noname2"}));
+  EXPECT_TRUE(window->Documents().Document(1).Modified());
+
+  dialogs.answers = {DialogService::Answer::Cancel};
+  EXPECT_FALSE(Files().QueryClose());
+  dialogs.answers = {DialogService::Answer::No, DialogService::Answer::No};
+  EXPECT_TRUE(Files().QueryClose());
+}
+
+TEST_F(MainWindowTest, AFailedSaveIsToldAndKeepsTheDocumentModifiedAndOpen) {
+  // A folder that cannot hold files: its parent is a plain file (root ignores read-only folders).
+  const std::string blocker = File("not-a-folder", "x");
+  Type("a { color: red; }");
+  Files().NewDocument();
+  Files().ShowDocument(0);
+  dialogs.saveName = QString::fromStdString(blocker + "/sheet.css");
+  EXPECT_FALSE(Files().SaveDocument(0));
+  ASSERT_EQ(dialogs.notices.size(), 1u);
+  EXPECT_EQ(dialogs.notices[0].first, DialogService::Kind::Error);
+  EXPECT_TRUE(dialogs.notices[0].second.contains(QString::fromStdString(blocker + "/sheet.css")));
+  EXPECT_TRUE(Current().Modified());
+  EXPECT_TRUE(Current().FileName.empty());
+
+  dialogs.answers = {DialogService::Answer::Yes};
+  EXPECT_FALSE(Files().CloseDocument(0));
+  dialogs.answers = {DialogService::Answer::Yes};
+  EXPECT_FALSE(Files().QueryClose());
+  EXPECT_EQ(window->Tabs().count(), 2);
+  // Close all closes the unmodified one and stops at the failing save.
+  dialogs.answers = {DialogService::Answer::Yes};
+  EXPECT_FALSE(Files().CloseAllDocuments());
+  EXPECT_EQ(window->Tabs().count(), 1);
+  EXPECT_TRUE(Current().Modified());
+  EXPECT_EQ(Editor().Utf8Text(), "a { color: red; }");
+}
+
+TEST_F(MainWindowTest, AFileChangedOnDiskIsAskedAboutOnceAndADeletedOneToldOnce) {
+  const std::string path = File("a.css", "a { color: red; }");
+  ASSERT_TRUE(Files().OpenDocument(path));
+  WriteBytes(path, "b { color: blue; }");
+  dialogs.answers = {DialogService::Answer::No};
+  Files().CheckFilesChanged();
+  Files().CheckFilesChanged();
+  EXPECT_EQ(dialogs.questions, QStringList{QString::fromStdString(
+                                   "File " + path + " is modified from another application. Do you want reload it?")});
+  EXPECT_TRUE(Current().Modified());
+  EXPECT_EQ(Editor().Utf8Text(), "a { color: red; }");
+
+  WriteBytes(path, "c { color: green; }");
+  dialogs.answers = {DialogService::Answer::Yes};
+  Files().CheckFilesChanged();
+  EXPECT_EQ(Editor().Utf8Text(), "c { color: green; }");
+  EXPECT_EQ(Current().Source, "c { color: green; }");
+  EXPECT_FALSE(Current().Modified());
+
+  std::filesystem::remove(path);
+  Files().CheckFilesChanged();
+  Files().CheckFilesChanged();
+  ASSERT_EQ(dialogs.notices.size(), 1u);
+  EXPECT_EQ(dialogs.notices[0].second, QString::fromStdString("File " + path + " was deleted"));
+  EXPECT_TRUE(Current().Modified());
+}
+
+TEST_F(MainWindowTest, DropsOpenStylesheetsIgnoreOtherFilesAndMissingRecentFilesAreDropped) {
+  const std::string sheet = File("style.CSS", "a{}");
+  const std::string notes = File("notes.txt", "x");
+  Files().OpenDropped({QString::fromStdString(notes), QString::fromStdString(sheet)});
+  EXPECT_EQ(TabCaptions(), QStringList{"style.CSS"});
+  EXPECT_TRUE(dialogs.notices.empty());
+
+  Files().Recent().Files.Add(Path("gone.css"));
+  QMenu* recent = window->Actions().Menu("Recent files");
+  emit recent->aboutToShow();
+  QAction* gone = nullptr;
+  for (QAction* action : recent->actions())
+    if (action->text().endsWith("gone.css")) gone = action;
+  ASSERT_NE(gone, nullptr);
+  gone->trigger();
+  ASSERT_EQ(dialogs.notices.size(), 1u);
+  EXPECT_EQ(dialogs.notices[0].second, QString::fromStdString("File " + Path("gone.css") + " not found."));
+  EXPECT_EQ(Files().Recent().Files.Items().size(), 1u);
+}
+
+TEST_F(MainWindowTest, UnbuiltActionsAreDisabledAndSaySo) {
+  QAction* print = window->Actions().Action("actPrint");
+  ASSERT_NE(print, nullptr);
+  EXPECT_FALSE(print->isEnabled());
+  EXPECT_EQ(print->toolTip(), "This feature is not available yet.");
+  QAction* open = window->Actions().Action("actOpen");
+  EXPECT_TRUE(open->isEnabled());
+  EXPECT_EQ(open->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(open->property("category").toString(), "File");
+  EXPECT_FALSE(window->Actions().Action("actEnableDisableFonding")->isVisible());
+  EXPECT_FALSE(window->Actions().Action("actSave")->isEnabled());
+  EXPECT_FALSE(window->Actions().Action("actClose")->isEnabled());
+}
+
+}  // namespace
+}  // namespace stylewick
