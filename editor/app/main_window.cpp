@@ -189,8 +189,6 @@ void TForm1::BuildDocks() {
   addDockWidget(Qt::BottomDockWidgetArea, infoDock_);
   setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
   setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
-  resizeDocks({navigatorDock_, selectorPreviewDock_}, {260, 180}, Qt::Horizontal);
-  resizeDocks({infoDock_}, {150}, Qt::Vertical);
 }
 
 void TForm1::BuildToolbars() {
@@ -365,10 +363,18 @@ void TForm1::RestoreLayout() {
     if (!available.intersects(wanted)) wanted.moveTopLeft(available.topLeft());
   }
   if (wanted.width() > 200 && wanted.height() > 150) setGeometry(wanted);
+  bool restored = false;
   for (const PlatformSection& section : w.PlatformSections) {
     if (section.Name != kLayoutSection) continue;
     for (const auto& [key, value] : section.Entries)
-      if (key == "State") restoreState(QByteArray::fromBase64(QByteArray::fromStdString(value)));
+      if (key == "State") restored = restoreState(QByteArray::fromBase64(QByteArray::fromStdString(value)));
+  }
+  if (!restored) {
+    // First start: the text gets most of the room.
+    resizeDocks({navigatorDock_, selectorPreviewDock_}, {width() / 4, width() / 6}, Qt::Horizontal);
+    resizeDocks({infoDock_}, {height() / 4}, Qt::Vertical);
+    messages_->setColumnWidth(0, 300);
+    messages_->setColumnWidth(1, 70);
   }
   if (w.Maximized) showMaximized();
 }
