@@ -12,21 +12,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Environment(const char* name) {
+std::string Join(const std::string& folder, std::string_view name) { return (fs::path(folder) / name).string(); }
+
+}  // namespace
+
+std::string EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
   return value ? std::string(value) : std::string();
 }
 
 std::string HomeFolder() {
-  std::string home = Environment("HOME");
+  std::string home = EnvironmentValue("HOME");
   if (!home.empty()) return home;
   if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
   return {};
 }
-
-std::string Join(const std::string& folder, std::string_view name) { return (fs::path(folder) / name).string(); }
-
-}  // namespace
 
 ConfigPaths::ConfigPaths(std::string configFolder, std::string dataFolder)
     : configFolder_(std::move(configFolder)), dataFolder_(std::move(dataFolder)) {}
@@ -36,10 +36,10 @@ ConfigPaths ConfigPaths::ForExecutable(const std::string& executableFolder) {
 }
 
 std::string ConfigPaths::UserConfigFolder() {
-  std::string own = Environment("STYLEWICK_CONFIG_DIR");
+  std::string own = EnvironmentValue("STYLEWICK_CONFIG_DIR");
   if (!own.empty()) return own;
   // A relative XDG folder is not to be used.
-  std::string xdg = Environment("XDG_CONFIG_HOME");
+  std::string xdg = EnvironmentValue("XDG_CONFIG_HOME");
   if (!xdg.empty() && fs::path(xdg).is_absolute()) return Join(xdg, "stylewick");
   std::string home = HomeFolder();
   if (home.empty()) return {};

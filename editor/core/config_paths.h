@@ -20,6 +20,11 @@ inline constexpr std::string_view ErrorLog = "errlog.txt";
 inline constexpr std::string_view LanguageChoice = "stylewick.ini";  // named after the program
 }  // namespace configfile
 
+// The variable's value; empty when it is not set.
+std::string EnvironmentValue(const char* name);
+// $HOME, else the home folder of the user's account; empty without one.
+std::string HomeFolder();
+
 class ConfigPaths {
 public:
   ConfigPaths(std::string configFolder, std::string dataFolder);

@@ -1,8 +1,5 @@
 #include "editor/core/templates.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -17,18 +14,6 @@ namespace stylewick {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::string(value) : std::string();
-}
-
-std::string HomeFolder() {
-  std::string home = Environment("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
-  return {};
-}
 
 // Sorted entries of folder; nothing when it cannot be listed.
 std::vector<fs::path> Entries(const fs::path& folder, bool folders) {
@@ -49,9 +34,9 @@ std::vector<fs::path> Entries(const fs::path& folder, bool folders) {
 }  // namespace
 
 std::string UserTemplateFolder() {
-  std::string own = Environment("STYLEWICK_CONFIG_DIR");
+  std::string own = EnvironmentValue("STYLEWICK_CONFIG_DIR");
   if (!own.empty()) return (fs::path(own) / "CSSTemplates").string();
-  std::string xdg = Environment("XDG_DATA_HOME");
+  std::string xdg = EnvironmentValue("XDG_DATA_HOME");
   if (!xdg.empty() && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "stylewick" / "CSSTemplates").string();
   std::string home = HomeFolder();
   if (home.empty()) return {};
