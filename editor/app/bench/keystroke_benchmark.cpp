@@ -1,0 +1,91 @@
+// One keystroke in the real main window, offscreen: from the change of the
+// text until every view (messages, navigator, quick jump, status bar) shows
+// the new analysis.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "editor/app/analysis_cycle.h"
+#include "editor/app/css_editor.h"
+#include "editor/app/dialog_service.h"
+#include "editor/app/file_commands.h"
+#include "editor/app/main_window.h"
+#include "editor/core/config_files.h"
+#include "editor/core/configuration_store.h"
+#include "services/file_io.h"
+
+namespace stylewick {
+namespace {
+
+class SilentDialogs : public DialogService {
+public:
+  void Notify(QWidget*, Kind, const QString&) override {}
+  Answer Ask(QWidget*, const QString&, bool) override { return Answer::No; }
+  QStringList OpenFileNames(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
+  bool Run(QDialog&) override { return false; }
+};
+
+const std::string kBootstrap = std::string(STYLEWICK_SOURCE_DIR) + "/engine/tests/data/real/bootstrap.css";
+
+// The first bytes of Bootstrap up to the end of a rule.
+std::string Prefix(size_t bytes) {
+  std::string text = ReadFileBytes(kBootstrap);
+  size_t end = text.find("}\n", bytes);
+  return text.substr(0, end == std::string::npos ? text.size() : end + 2);
+}
+
+void Keystroke(benchmark::State& state, size_t bytes) {
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/sheet.css").toStdString();
+  WriteFileAtomically(path, bytes ? Prefix(bytes) : ReadFileBytes(kBootstrap));
+  SilentDialogs dialogs;
+  ConfigFiles files(ConfigPaths((dir.path() + "/config").toStdString(), STYLEWICK_SOURCE_DIR), nullptr);
+  ConfigurationStore store(files);
+  store.LoadConfiguration();
+  store.Values.Lexer.OutputLevel = 3;  // every message listed
+  auto window = std::make_unique<TForm1>(store, dialogs);
+  window->resize(1280, 820);
+  window->show();
+  if (!window->Files().OpenDocument(path)) {
+    state.SkipWithError("cannot open the stylesheet");
+    return;
+  }
+  QApplication::processEvents();
+  CssEditor& editor = window->Editor();
+  AnalysisCycle& cycle = window->Cycle();
+  // Typing inside a declaration value in the middle of the text.
+  const int at = int(editor.Utf8Text().find(';', editor.Utf8Text().size() / 2));
+  editor.SetCaretOffset(at);
+  bool insert = true;
+  for (auto _ : state) {
+    const int before = cycle.AnalysisCount();
+    if (insert) editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
+    else editor.SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
+    insert = !insert;
+    while (cycle.AnalysisCount() == before) QApplication::processEvents();
+  }
+  state.counters["parse_ms"] = cycle.LastMilliseconds();
+  state.SetLabel(std::to_string(editor.TextLength()) + " bytes");
+}
+
+void BM_Keystroke30KB(benchmark::State& state) { Keystroke(state, 30 * 1024); }
+void BM_KeystrokeBootstrap(benchmark::State& state) { Keystroke(state, 0); }
+
+BENCHMARK(BM_Keystroke30KB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_KeystrokeBootstrap)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+}  // namespace stylewick
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
