@@ -315,6 +315,30 @@ void TForm1::WireActions() {
     editor_->setFocus();
   });
 
+  // The editor's own menu: the commands that apply to the text under the mouse.
+  editor_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(editor_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    MainActions& a = *actions_;
+    QMenu menu(this);
+    menu.setToolTipsVisible(true);
+    menu.addAction(a.Action("actGoToProperty"));
+    menu.addAction(a.Action("actDeleteProperty"));
+    QMenu* components = menu.addMenu("Components");
+    components->setToolTipsVisible(true);
+    for (const char* name : {"actAddSelector", "actAddIDSelector", "actAddElementSelector", "actSelectorAssistant",
+                             "actAddImportRule", "actAddmediaRule"})
+      components->addAction(a.Action(name));
+    menu.addAction(a.Action("actDeleteSelector"));
+    menu.addSeparator();
+    menu.addAction(a.Action("actClose"));
+    menu.addAction(a.Action("actCloseAll"));
+    menu.addSeparator();
+    for (const char* name : {"actCut", "actCopy", "actPaste", "actDelete"}) menu.addAction(a.Action(name));
+    menu.addSeparator();
+    menu.addAction(a.Action("actSave"));
+    menu.exec(editor_->mapToGlobal(at));
+  });
+
   connect(files_, &FileCommands::documentShown, this, &TForm1::ShowDocumentSpecification);
   connect(files_, &FileCommands::stateChanged, this, &TForm1::UpdateActionStates);
   connect(cycle_, &AnalysisCycle::analysed, this, &TForm1::UpdateActionStates);

@@ -30,6 +30,10 @@ void DocumentList::Remove(int index) {
   captions_.erase(captions_.begin() + index);
 }
 
+bool DocumentList::SoleUntitled() const {
+  return Count() == 1 && Document(0).FileName.empty() && Document(0).BaseURL.empty();
+}
+
 std::string DocumentList::NextNonameCaption() const { return stylewick::NextNonameCaption(captions_); }
 
 int DocumentList::FindDocumentByFileName(const std::string& path) const {

@@ -40,10 +40,12 @@ public:
   int FindDocumentByFileName(const std::string& path) const;
   int FindDocumentByURL(const std::string& url) const;
 
-  // A new document's text goes into the only document when its text is empty;
-  // an opened file when the editor shows only blanks.
-  bool ReusableForNew(std::string_view editorText) const { return Count() == 1 && editorText.empty(); }
-  bool ReusableForOpen(std::string_view editorText) const { return Count() == 1 && IsBlankText(editorText); }
+  // A new text or an opened file goes into the only document while it is an
+  // untitled one: new text only when its text is empty, a file when the
+  // editor shows only blanks. A document that belongs to a file or an
+  // address is never taken over, so nothing is written over that file later.
+  bool ReusableForNew(std::string_view editorText) const { return SoleUntitled() && editorText.empty(); }
+  bool ReusableForOpen(std::string_view editorText) const { return SoleUntitled() && IsBlankText(editorText); }
 
   // The modified documents in list order: asked about before the window closes.
   std::vector<int> ModifiedDocuments() const;
@@ -53,6 +55,8 @@ public:
   std::string WindowCaption(int index) const;
 
 private:
+  bool SoleUntitled() const;
+
   TStylewick documents_;
   std::vector<std::string> captions_;
 };

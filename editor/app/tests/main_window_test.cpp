@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 #include <fstream>
 
 #include "editor/app/analysis_cycle.h"
+#include "editor/app/at_rule_editor.h"
 #include "editor/app/css_editor.h"
 #include "editor/app/dialog_service.h"
 #include "editor/app/document_tabs.h"
@@ -20,6 +24,7 @@
 #include "editor/app/main_actions.h"
 #include "editor/app/messages_panel.h"
 #include "editor/app/navigator_panel.h"
+#include "editor/core/config_file_memory.h"
 #include "editor/core/config_files.h"
 #include "editor/core/configuration_store.h"
 #include "editor/core/document_list.h"
@@ -212,6 +217,67 @@ TEST_F(MainWindowTest, ChoosingANavigatorRowJumpsToItsNode) {
   EXPECT_EQ(Editor().MarkedPosition(), 18);
   EXPECT_FALSE(Editor().MarkIsError());
   EXPECT_EQ(window->Cycle().SelectedNode(), id);
+}
+
+TEST_F(MainWindowTest, ThePropertyEditorShowsTheAtRuleEditorOnlyForAtRules) {
+  Type("@media print { a { color: red; } }\nb { color: blue; }");
+  auto* dock = window->findChild<QDockWidget*>("PropertyEditorDock");
+  auto* pages = qobject_cast<QStackedWidget*>(dock->widget());
+  auto* atRules = window->findChild<AtRuleEditor*>();
+  Editor().SetCaretOffset(2);
+  EXPECT_EQ(pages->currentWidget(), atRules);
+  EXPECT_EQ(dock->windowTitle(), "Property editor - @media rule");
+  EXPECT_GE(atRules->NodeId(), 0);
+  Editor().SetCaretOffset(40);
+  EXPECT_NE(pages->currentWidget(), atRules);
+  EXPECT_EQ(dock->windowTitle(), "Property editor");
+}
+
+TEST_F(MainWindowTest, TheSpecificationListFollowsTheDocumentAndAChoiceAnalysesAgain) {
+  QComboBox& combo = window->SpecificationCombo();
+  EXPECT_EQ(combo.itemText(0), "(no lexer)");
+  EXPECT_EQ(combo.currentText(), "CSS Level 3");
+  Type("a { color: red; }");
+  const int analyses = window->Cycle().AnalysisCount();
+  const int level1 = combo.findText("CSS Level 1");
+  ASSERT_GT(level1, 0);
+  combo.setCurrentIndex(level1);
+  emit combo.activated(level1);
+  EXPECT_EQ(window->Cycle().AnalysisCount(), analyses + 1);
+  EXPECT_EQ(std::filesystem::path(Current().DictionaryFileName).filename(), "CSS Level 1.lex");
+
+  Files().NewDocument();
+  EXPECT_EQ(combo.currentText(), "CSS Level 3");
+  Files().ShowDocument(0);
+  EXPECT_EQ(combo.currentText(), "CSS Level 1");
+  emit combo.activated(0);  // no lexer: an empty dictionary, and still an analysis
+  EXPECT_EQ(window->Cycle().AnalysisCount(), analyses + 4);
+}
+
+TEST_F(MainWindowTest, ARememberedStateOutsideTheTextIsKeptInsideIt) {
+  const std::string path = File("a.css", "a { color: red; }\nb { }");
+  RememberedFileState state;
+  state.CaretY = 500;
+  state.CaretX = 900;
+  state.TopLine = 400;
+  state.Bookmarks[3] = {999, 2};
+  state.Bookmarks[4] = {1, 100};
+  ASSERT_TRUE(FileMemory(files).WriteDocumentState(path, state));
+  ASSERT_TRUE(Files().OpenDocument(path));
+  EXPECT_EQ(Editor().CaretOffset(), Editor().TextLength());
+  EXPECT_EQ(Editor().firstVisibleLine(), 0);
+  EXPECT_FALSE(Editor().BookmarkAt(3).Set);
+  EXPECT_TRUE(Editor().BookmarkAt(4).Set);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowAsksAndCancelKeepsItOpen) {
+  Type("a{}");
+  dialogs.answers = {DialogService::Answer::Cancel};
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  dialogs.answers = {DialogService::Answer::No};
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(dialogs.questions.size(), 2);
 }
 
 // ---- Documents and tabs ----

@@ -23,6 +23,10 @@ TEST(DocumentList, OnlyASoleBlankDocumentIsTakenOver) {
   EXPECT_FALSE(list.ReusableForNew(" \n"));
   EXPECT_TRUE(list.ReusableForOpen(" \r\n\t"));
   EXPECT_FALSE(list.ReusableForOpen("a{}"));
+  list.Document(0).FileName = "/tmp/empty.css";  // an empty file stays that file's
+  EXPECT_FALSE(list.ReusableForNew(""));
+  EXPECT_FALSE(list.ReusableForOpen(""));
+  list.Document(0).FileName.clear();
   list.Add("noname2");
   EXPECT_FALSE(list.ReusableForNew(""));
   EXPECT_FALSE(list.ReusableForOpen(""));
