@@ -1,5 +1,6 @@
 #include "editor/app/file_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,10 +16,12 @@
 #include "editor/app/css_editor.h"
 #include "editor/app/dialog_service.h"
 #include "editor/app/document_tabs.h"
+#include "editor/app/new_from_dialog.h"
 #include "editor/core/configuration_store.h"
 #include "editor/core/document_captions.h"
 #include "editor/core/document_list.h"
 #include "editor/core/dropped_files.h"
+#include "editor/core/templates.h"
 #include "engine/crc32.h"
 #include "engine/document.h"
 #include "engine/spec_file.h"
@@ -238,6 +241,64 @@ bool FileCommands::OpenDocumentWith(const std::string& rawPath, const TextFormat
   parts_.Cycle->SelectNodeAtCaret(CaretMove::Key);
   emit stateChanged();
   return true;
+}
+
+void FileCommands::OpenTextAsDocument(const std::string& url, const std::string& text, const TextFormat& format) {
+  DocumentList& list = *parts_.Documents;
+  if (const int open = list.FindDocumentByURL(url); open >= 0) {
+    ShowDocument(open);
+    return;
+  }
+  TCssRoot* document = nullptr;
+  if (list.ReusableForOpen(parts_.Editor->Utf8Text())) {
+    document = &CurrentDocument();
+    list.SetCaption(Current(), UrlCaption(url));
+  } else {
+    document = &list.Add(UrlCaption(url));
+    ConnectDocument(*document);
+    parts_.Store->ApplyDocumentSettings(*document);
+  }
+  document->BaseURL = url;
+  document->Format = format.Format;
+  document->CodePage = format.CodePage;
+  document->Charset = format.Charset;
+  document->NoByteOrderMark = format.NoByteOrderMark;
+  document->PositionOffset = 0;
+  document->Parse(text);
+  if (list.IndexOf(document) == Current()) {
+    parts_.Editor->SetUtf8Text(text);
+    parts_.Cycle->ReloadAnalysis();
+    UpdateCaption();
+  } else {
+    AppendTab(list.Caption(list.Count() - 1));
+  }
+  recent_.Urls.Add(url);
+  emit stateChanged();
+}
+
+void FileCommands::NewFromTemplate() {
+  TemplateSources sources;
+  sources.ShippedFolder = ShippedTemplateFolder(parts_.Store->Files().Paths());
+  sources.UserFolder = UserTemplateFolder();
+  sources.ProgramFolder = ToUtf8(QCoreApplication::applicationDirPath());
+  const std::optional<TemplateChoice> choice = NewFromDialog::Choose(*parts_.Dialogs, sources, parts_.Window);
+  if (!choice) return;
+  if (choice->Target == TemplateTarget::NewFile) {
+    NewDocument(choice->Text).SetModified(true);
+  } else {
+    const int caret = parts_.Editor->CaretOffset();
+    parts_.Cycle->ReplaceRange(caret, caret, "\n" + choice->Text);
+  }
+  emit stateChanged();
+}
+
+void FileCommands::SetCharset(int charset, int codePage) {
+  TCssRoot& document = CurrentDocument();
+  if (document.Charset == charset && document.CodePage == codePage) return;
+  document.Charset = charset;
+  document.CodePage = codePage;
+  // An 8-bit file is written in the new code page from now on.
+  if (document.Format == FileFormat::EightBit) document.SetModified(true);
 }
 
 void FileCommands::Open(const QString& folder) {

@@ -59,6 +59,15 @@ public:
   // could not be read (told to the user).
   bool OpenDocument(const std::string& path);
   bool OpenDocumentWith(const std::string& path, const TextFormat& format);
+  // Downloaded text shown as a document with that address; a document that
+  // already has the address is shown instead.
+  void OpenTextAsDocument(const std::string& url, const std::string& text, const TextFormat& format);
+  // "New...": a template as a new document or inserted at the caret.
+  void NewFromTemplate();
+  // Sets the current document's character set and code page.
+  void SetCharset(int charset, int codePage);
+  // Opens a page's stylesheets; told as not available while that is not built.
+  void OpenPage(const std::string& path);
   // "Open": the file dialog, then each chosen file.
   void Open(const QString& folder = {});
 
@@ -102,7 +111,6 @@ private:
   void StoreState(int index);
   void SaveViewState();
   void Tell(int kind, const QString& text);
-  void OpenPage(const std::string& path);
   void FillRecentFiles();
   void FillRecentDirectories();
   void OpenRecentFile(const QString& path, bool page);

@@ -99,7 +99,7 @@ const ActionEntry kActions[] = {
 
 // The actions this window carries out; every other one waits for its feature.
 const char* const kBuilt[] = {
-    "actNew",      "actOpen",  "actSave",     "actSaveAs",  "actClose",         "actCloseAll",
+    "actNew",      "actNewFrom", "actOpenURL", "actOpen",  "actSave",     "actSaveAs",  "actClose",         "actCloseAll",
     "actExit",     "actUndo",  "actRedo",     "actCut",     "actCopy",          "actPaste",
     "actDelete",   "actSelectAll", "actShowErrorInfo", "actMessagesPlainList", "actMessagesBySource",
     "actMessagesByLevel", "actMessagesByType", "actCheckSyntax",
@@ -115,7 +115,7 @@ struct MenuEntry {
 const MenuEntry kMenus[] = {
     {"File",
      {"actNew", "actNewFrom", "actOpen", "actOpenURL", "actOpenFromHTML", "actInsertStylesheet", "-", "actSave",
-      "actSaveAs", "actFileProperties", "-", "+Recent files", "!Recent URLs", "+Recent directories", "-",
+      "actSaveAs", "actFileProperties", "-", "+Recent files", "+Recent URLs", "+Recent directories", "-",
       "!Start remote agent", "!Download", "!Upload", "-", "actClose", "actCloseAll", "-", "actPrintPreview",
       "actPrint", "-", "actExit"}},
     {"Edit",

@@ -21,6 +21,7 @@
 
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/at_rule_editor.h"
+#include "editor/app/charset_menu.h"
 #include "editor/app/css_editor.h"
 #include "editor/app/dialog_service.h"
 #include "editor/app/document_tabs.h"
@@ -29,6 +30,7 @@
 #include "editor/app/messages_panel.h"
 #include "editor/app/navigator_panel.h"
 #include "editor/app/quick_jump_box.h"
+#include "editor/app/url_commands.h"
 #include "editor/core/at_rule_rows.h"
 #include "editor/core/configuration_store.h"
 #include "editor/core/document_list.h"
@@ -97,6 +99,7 @@ TForm1::TForm1(ConfigurationStore& store, DialogService& dialogs, QWidget* paren
   parts.RecentFiles = actions_->Menu("Recent files");
   parts.RecentDirectories = actions_->Menu("Recent directories");
   files_ = new FileCommands(parts, this);
+  urls_ = new UrlCommands(*files_, dialogs_, this, actions_->Menu("Recent URLs"), this);
 
   // The configured editor, highlighter and views before the first document.
   const ConfigurationValues& values = store_.Values;
@@ -240,7 +243,9 @@ void TForm1::WireActions() {
   auto on = [this, &a](const char* name, auto slot) { connect(a.Action(name), &QAction::triggered, this, slot); };
 
   on("actNew", [this] { files_->NewDocument(); });
+  on("actNewFrom", [this] { files_->NewFromTemplate(); });
   on("actOpen", [this] { files_->Open(); });
+  on("actOpenURL", [this] { urls_->OpenUrl(); });
   on("actSave", [this] { files_->SaveDocument(files_->Current()); });
   on("actSaveAs", [this] { files_->SaveDocumentAs(files_->Current()); });
   on("actClose", [this] { files_->CloseDocument(files_->Current()); });
@@ -293,6 +298,11 @@ void TForm1::WireActions() {
   QAction* ruler = new QAction("Horizontal ruler", this);
   MainActions::MarkUnavailable(ruler);
   view->insertActions(a.Action("actSwitchLineal"), {spelling, lineNumbers, ruler});
+  auto* charsets = new CharsetMenu(dialogs_, this);
+  charsets->setTitle("Charset");
+  charsets->SetCurrentSource([this] { return files_->CurrentDocument().Charset; });
+  connect(charsets, &CharsetMenu::charsetChosen, files_, &FileCommands::SetCharset);
+  view->insertMenu(a.Action("actSwitchLineal"), charsets);
   QMenu* panels = a.Menu("Panels");
   panels->addAction(specToolbar_->toggleViewAction());
   panels->addAction(jumpToolbar_->toggleViewAction());

@@ -30,6 +30,8 @@ class MessagesPanel;
 class NavigatorPanel;
 class QuickJumpBox;
 
+class UrlCommands;
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
 public:
@@ -44,6 +46,7 @@ public:
 
   MainActions& Actions() const { return *actions_; }
   FileCommands& Files() const { return *files_; }
+  UrlCommands& Urls() const { return *urls_; }
   AnalysisCycle& Cycle() const { return *cycle_; }
   DocumentList& Documents() const { return *documents_; }
   CssEditor& Editor() const { return *editor_; }
@@ -95,6 +98,7 @@ private:
   QList<QLabel*> statusPanels_;
   AnalysisCycle* cycle_ = nullptr;
   FileCommands* files_ = nullptr;
+  UrlCommands* urls_ = nullptr;
   QStringList startFiles_;
   bool shownOnce_ = false;
   bool closing_ = false;

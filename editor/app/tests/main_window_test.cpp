@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QMenu>
@@ -22,6 +23,8 @@
 #include "editor/app/document_tabs.h"
 #include "editor/app/file_commands.h"
 #include "editor/app/main_actions.h"
+#include "editor/app/url_commands.h"
+#include "editor/app/url_opener.h"
 #include "editor/app/messages_panel.h"
 #include "editor/app/navigator_panel.h"
 #include "editor/core/config_file_memory.h"
@@ -313,6 +316,35 @@ TEST_F(MainWindowTest, OpeningReplacesTheBlankOnlyDocumentAndSelectsAnOpenFileAg
   EXPECT_EQ(Files().Current(), 0);
   EXPECT_EQ(Editor().Utf8Text(), "a { color: red; }");  // not read again
   EXPECT_EQ(Files().Recent().Files.Items().front(), b);
+}
+
+TEST_F(MainWindowTest, DownloadedTextBecomesADocumentNamedAfterItsAddress) {
+  const std::string url = "http://127.0.0.1:1/styles/site.css?v=2";
+  Files().OpenTextAsDocument(url, "a { color: red; }", TextFormat{FileFormat::Utf8, 65001, 0, true});
+  EXPECT_EQ(TabCaptions(), QStringList{"site.css"});  // the blank only document took it
+  EXPECT_EQ(window->windowTitle(), QString::fromStdString("Tessaly Sheetcraft - " + url));
+  EXPECT_EQ(Current().BaseURL, url);
+  EXPECT_EQ(Editor().Utf8Text(), "a { color: red; }");
+  EXPECT_FALSE(Current().Modified());
+  Files().NewDocument();
+  Files().OpenTextAsDocument(url, "changed", TextFormat{});
+  EXPECT_EQ(Files().Current(), 0);
+  EXPECT_EQ(Editor().Utf8Text(), "a { color: red; }");
+  EXPECT_EQ(Files().Recent().Urls.Items().front(), url);
+}
+
+TEST_F(MainWindowTest, ARecentAddressThatFailsIsToldAndLeavesTheList) {
+  const QString url = "http://127.0.0.1:1/gone.css";  // nothing listens on port 1
+  Files().Recent().Urls.Add(url.toStdString());
+  window->Urls().Fetch(url, true, false);
+  QElapsedTimer waited;
+  waited.start();
+  while (window->Urls().Opener().Running() > 0 && waited.elapsed() < 20000) QApplication::processEvents();
+  Settle();
+  ASSERT_EQ(dialogs.notices.size(), 1u);
+  EXPECT_EQ(dialogs.notices[0].first, DialogService::Kind::Error);
+  EXPECT_TRUE(Files().Recent().Urls.Items().empty());
+  EXPECT_EQ(TabCaptions(), QStringList{"noname1"});
 }
 
 TEST_F(MainWindowTest, ClosingTheLastDocumentLeavesAnEmptyNoname) {
