@@ -1,4 +1,5 @@
 // Stylewick, the stylesheet editor.
+#include <QImage>
 #include <QTimer>
 #include <QWindow>
 
@@ -37,7 +38,9 @@ void GrabWhenReady(stylewick::TForm1& window, const QString& output, bool expect
     if (!ready) return;
     timer->stop();
     QTimer::singleShot(400, &window, [&window, output] {
-      const bool saved = window.grab().save(output);
+      // A palette image: a fraction of the size, the same to the eye.
+      const QImage image = window.grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+      const bool saved = image.save(output, nullptr, 0);
       if (!saved) qWarning("Cannot write the screenshot %s", qPrintable(output));
       QApplication::exit(saved ? 0 : 1);
     });

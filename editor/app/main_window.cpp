@@ -409,6 +409,7 @@ void TForm1::RestoreLayout() {
     resizeDocks({infoDock_}, {height() / 4}, Qt::Vertical);
     messages_->setColumnWidth(0, 300);
     messages_->setColumnWidth(1, 70);
+    atRules_->setColumnWidth(0, 140);
   }
   if (w.Maximized) showMaximized();
 }
