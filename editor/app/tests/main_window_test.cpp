@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QDockWidget>
@@ -182,10 +183,29 @@ TEST_F(MainWindowTest, TypingAnalysesAndMarksModifiedWhileCaretMovesOnlySelect) 
 TEST_F(MainWindowTest, PasteAndUndoAreAnalysedLikeTyping) {
   Type("a { color: red; }");
   const int analyses = window->Cycle().AnalysisCount();
-  Editor().undo();
+  const int messages = Current().Messages().Count();
+  QApplication::clipboard()->setText("\nb { colr: blue; }");
+  Editor().SetCaretOffset(Editor().TextLength());
+  window->Actions().Action("actPaste")->trigger();
   Settle();
   EXPECT_EQ(window->Cycle().AnalysisCount(), analyses + 1);
-  EXPECT_EQ(Current().Source, Editor().Utf8Text());
+  EXPECT_EQ(Current().Source, "a { color: red; }\nb { colr: blue; }");
+  EXPECT_EQ(Current().Messages().Count(), messages + 1);  // the unknown property
+  window->Actions().Action("actUndo")->trigger();
+  Settle();
+  EXPECT_EQ(window->Cycle().AnalysisCount(), analyses + 2);
+  EXPECT_EQ(Current().Source, "a { color: red; }");
+  EXPECT_EQ(Current().Messages().Count(), messages);
+}
+
+TEST_F(MainWindowTest, PositionZeroIsAPlaceLikeAnyOtherAndPositionsPastTheEndAreKeptInside) {
+  Type("a { colr: red; }");
+  Editor().SetCaretOffset(5);
+  emit window->Messages().positionChosen(0);
+  EXPECT_EQ(Editor().CaretOffset(), 0);
+  EXPECT_EQ(Editor().MarkedPosition(), 0);
+  emit window->Messages().positionChosen(1000);
+  EXPECT_EQ(Editor().CaretOffset(), Editor().TextLength());
 }
 
 TEST_F(MainWindowTest, AMessageClickMovesTheCaretToItsPositionAndMarksIt) {
