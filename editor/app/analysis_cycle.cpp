@@ -35,7 +35,10 @@ AnalysisCycle::AnalysisCycle(const Views& views, const LevelTable& levels, QObje
   connect(views_.Editor, &CssEditor::contentChanged, this, &AnalysisCycle::OnContentChanged);
   connect(views_.Editor, &CssEditor::caretMoved, this, &AnalysisCycle::OnCaretMoved);
   connect(views_.Messages, &MessagesPanel::positionChosen, this, &AnalysisCycle::OnPositionChosen);
-  connect(views_.Navigator, &NavigatorPanel::nodeChosen, this, &AnalysisCycle::JumpToNode);
+  connect(views_.Navigator, &NavigatorPanel::nodeChosen, this, [this](int id) {
+    JumpToNode(id);
+    if (focusEditor_) views_.Editor->setFocus();
+  });
   connect(views_.QuickJump, &QuickJumpBox::nodeChosen, this, [this](int id) {
     JumpToNode(id);
     views_.Editor->setFocus();

@@ -72,6 +72,8 @@ public:
   // editor as it was.
   void LoadHighlighter(const std::string& path);
   void Log(const QString& line);
+  // "FocusEditor": a navigator click gives the editor the focus.
+  void SetFocusEditor(bool focus) { focusEditor_ = focus; }
 
   int AnalysisCount() const { return analyses_; }
   double LastMilliseconds() const { return lastMilliseconds_; }
@@ -99,6 +101,7 @@ private:
   bool atRulePage_ = false;
   bool mouseMove_ = false;
   bool busy_ = false;
+  bool focusEditor_ = true;
   int analyses_ = 0;
   double lastMilliseconds_ = 0;
   std::string highlighter_;

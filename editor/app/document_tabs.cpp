@@ -1,5 +1,7 @@
 #include "editor/app/document_tabs.h"
 
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -46,6 +48,13 @@ void DocumentTabs::tabInserted(int index) {
   MoveCloseButton();
 }
 
+void DocumentTabs::SetCaption(int index, const QString& caption) {
+  if (index < 0 || index >= count()) return;
+  setTabText(index, caption);
+  static QFileIconProvider icons;
+  setTabIcon(index, icons.icon(QFileInfo(caption)));
+}
+
 void DocumentTabs::MoveCloseButton() {
   for (int k = 0; k < count(); ++k)
     if (k != currentIndex() && tabButton(k, QTabBar::LeftSide) == closeButton_) setTabButton(k, LeftSide, nullptr);
@@ -74,6 +83,8 @@ void DocumentTabs::paintEvent(QPaintEvent*) {
     if (!option.rect.intersects(rect())) continue;
     const QString caption = option.text;
     option.text.clear();
+    // The selected tab has its close button where the others show their file's icon.
+    if (k == currentIndex()) option.icon = QIcon();
     painter.drawControl(QStyle::CE_TabBarTabShape, option);
     painter.drawControl(QStyle::CE_TabBarTabLabel, option);
     QFont font = painter.font();

@@ -13,6 +13,8 @@ class DocumentTabs : public QTabBar {
 public:
   explicit DocumentTabs(QWidget* parent = nullptr);
 
+  // The caption, with the icon of a file of that name.
+  void SetCaption(int index, const QString& caption);
   void SetModified(int index, bool modified);
   bool IsModified(int index) const;
   // The close button's look follows the "Close" action.

@@ -95,6 +95,7 @@ void FileCommands::ConnectDocument(TCssRoot& document) {
 
 void FileCommands::AppendTab(const std::string& caption) {
   const int index = parts_.Tabs->addTab(FromUtf8(caption));
+  parts_.Tabs->SetCaption(index, FromUtf8(caption));
   ShowDocument(index);
 }
 
@@ -146,7 +147,7 @@ void FileCommands::OnTabChanged(int index) {
 void FileCommands::UpdateCaption() {
   const int index = Current();
   if (index < 0) return;
-  parts_.Tabs->setTabText(index, FromUtf8(parts_.Documents->Caption(index)));
+  parts_.Tabs->SetCaption(index, FromUtf8(parts_.Documents->Caption(index)));
   parts_.Tabs->setTabToolTip(index, FromUtf8(parts_.Documents->Document(index).FileName));
   parts_.Window->setWindowTitle(FromUtf8(parts_.Documents->WindowCaption(index)));
 }
@@ -355,7 +356,7 @@ bool FileCommands::SaveDocumentAs(int index) {
   list.SetCaption(index, FileCaption(path));
   document.SetModified(false);
   if (index == Current()) UpdateCaption();
-  else parts_.Tabs->setTabText(index, FromUtf8(list.Caption(index)));
+  else parts_.Tabs->SetCaption(index, FromUtf8(list.Caption(index)));
   StoreState(index);
   emit stateChanged();
   return true;

@@ -111,6 +111,7 @@ TForm1::TForm1(ConfigurationStore& store, DialogService& dialogs, QWidget* paren
   messages_->SetOutputLevel(values.Lexer.OutputLevel);
   messages_->SetArrangement(values.Parser.OutputSorting);
   navigator_->SetSettings(values.Parser.Navigator, values.Parser.HideEmptyCategories);
+  cycle_->SetFocusEditor(values.Parser.FocusEditor);
   QStringList charsetNames;
   for (const std::string& name : LoadCharsetNames(store_.Files().Paths())) charsetNames << FromUtf8(name);
   atRules_->SetCharsetNames(charsetNames);
@@ -318,6 +319,9 @@ void TForm1::WireActions() {
   connect(navigator_, &NavigatorPanel::settingsChanged, this, [this](int visibility, int grouping) {
     store_.Values.Parser.Navigator.Visibility = visibility;
     store_.Values.Parser.Navigator.Grouping = grouping;
+  });
+  connect(atRules_, &AtRuleEditor::urlEditorRequested, this, [this] {
+    dialogs_.Notify(this, DialogService::Kind::Information, "The URL editor is not available yet.");
   });
   connect(specCombo_, &QComboBox::activated, this, [this](int index) {
     const std::string name = specCombo_->itemText(index).toStdString() + ".lex";
