@@ -499,9 +499,16 @@ void FileCommands::StoreState(int index) {
     }
   } else {
     const DocumentEditorState& kept = document.EditorState;
+    const std::string& text = document.Source;
+    const size_t caret = std::min(size_t(std::max(0, kept.CaretPos)), text.size());
+    const size_t lineStart = caret == 0 ? 0 : text.rfind('\n', caret - 1) + 1;  // npos + 1 is 0
+    state.CaretY = int(std::count(text.begin(), text.begin() + std::ptrdiff_t(caret), '\n'));
+    state.CaretX = int(caret - lineStart);
     state.TopLine = kept.TopLine;
     state.SelStart = kept.SelStart;
     state.SelEnd = kept.SelStart + kept.SelLength;
+    for (int slot = 0; slot < kBookmarkSlots && slot < int(kept.Bookmarks.size()); ++slot)
+      if (kept.Bookmarks[size_t(slot)] >= 0) state.Bookmarks[size_t(slot)] = {kept.Bookmarks[size_t(slot)], 0};
   }
   memory_->WriteDocumentState(document.FileName, state);
 }

@@ -293,6 +293,23 @@ TEST_F(MainWindowTest, ARememberedStateOutsideTheTextIsKeptInsideIt) {
   EXPECT_TRUE(Editor().BookmarkAt(4).Set);
 }
 
+TEST_F(MainWindowTest, TheCaretOfEveryOpenFileIsRememberedForTheNextSession) {
+  const std::string a = File("a.css", "a { color: red; }\nb { color: blue; }");
+  const std::string b = File("b.css", "c { }");
+  ASSERT_TRUE(Files().OpenDocument(a));
+  Editor().SetCaretOffset(20);  // line 1, column 2
+  ASSERT_TRUE(Files().OpenDocument(b));
+  Editor().SetCaretOffset(3);
+  window->SaveSession();
+  RememberedFileState state;
+  ASSERT_TRUE(FileMemory(files).ReadDocumentState(a, state));
+  EXPECT_EQ(state.CaretY, 1);
+  EXPECT_EQ(state.CaretX, 2);
+  ASSERT_TRUE(FileMemory(files).ReadDocumentState(b, state));
+  EXPECT_EQ(state.CaretY, 0);
+  EXPECT_EQ(state.CaretX, 3);
+}
+
 TEST_F(MainWindowTest, ClosingTheWindowAsksAndCancelKeepsItOpen) {
   Type("a{}");
   dialogs.answers = {DialogService::Answer::Cancel};
