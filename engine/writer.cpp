@@ -451,7 +451,10 @@ std::string FormatterColourValue(std::string_view name, const std::string& value
   }
   if (!IsColourShorthand(name)) return value;
   std::string converted = value;
-  for (const auto& [list, option] : lists) {
+  // Not a structured binding: clang before 16 cannot capture one in the lambda below.
+  for (const auto& entry : lists) {
+    const ColorNameList list = entry.first;
+    const uint8_t option = entry.second;
     if (option == 0) continue;
     std::vector<std::string> tokens = SplitValueTokens(converted);
     // Only a value that holds a name of the list is rejoined.
