@@ -141,13 +141,9 @@ void IniFile::AddLine(std::string_view text, std::string_view eol, Section*& cur
     if (close != std::string_view::npos) {
       std::string name(TrimBlanks(t.substr(1, close - 1)));
       std::string lower = Lower(name);
-      auto found = index_.find(lower);
-      if (found != index_.end()) {
-        current = &*found->second;  // a repeated section adds to the first
-        return;
-      }
+      // A repeated section is one more part of the first, kept in its place.
       sections_.push_back(Section{std::move(name), std::move(line), {}});
-      index_.emplace(std::move(lower), std::prev(sections_.end()));
+      index_[lower].push_back(std::prev(sections_.end()));
       current = &sections_.back();
       return;
     }
@@ -181,28 +177,24 @@ std::string IniFile::ToText() const {
   return out;
 }
 
-const IniFile::Section* IniFile::Find(std::string_view section) const {
+const std::vector<IniFile::Part>* IniFile::Parts(std::string_view section) const {
   auto found = index_.find(Lower(section));
-  return found == index_.end() ? nullptr : &*found->second;
+  return found == index_.end() ? nullptr : &found->second;
 }
 
-IniFile::Section* IniFile::Find(std::string_view section) {
-  return const_cast<Section*>(static_cast<const IniFile*>(this)->Find(section));
-}
-
-IniFile::Section& IniFile::FindOrAdd(std::string_view section) {
-  if (Section* s = Find(section)) return *s;
+IniFile::Section& IniFile::LastPartOrAdd(std::string_view section) {
+  if (const std::vector<Part>* parts = Parts(section)) return *parts->back();
   std::string name(section);
   sections_.push_back(Section{name, Line{"[" + name + "]", eol_, false, "", ""}, {}});
-  index_.emplace(Lower(name), std::prev(sections_.end()));
+  index_[Lower(name)].push_back(std::prev(sections_.end()));
   return sections_.back();
 }
 
 const IniFile::Line* IniFile::FindKey(std::string_view section, std::string_view key) const {
-  const Section* s = Find(section);
-  if (!s) return nullptr;
-  for (const Line& line : s->lines)
-    if (line.isKey && EqualsNoCase(line.key, key)) return &line;
+  if (const std::vector<Part>* parts = Parts(section))
+    for (const Part& part : *parts)
+      for (const Line& line : part->lines)
+        if (line.isKey && EqualsNoCase(line.key, key)) return &line;
   return nullptr;
 }
 
@@ -233,18 +225,22 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   CheckSection(section);
   CheckKey(key);
   CheckValue(value);
-  Section& s = FindOrAdd(section);
-  for (Line& line : s.lines) {
-    if (!line.isKey || !EqualsNoCase(line.key, key)) continue;
-    // An unchanged value keeps its line exactly as the file had it.
-    if (line.value != value) {
-      line.value = std::string(value);
-      line.text = line.key + "=" + EncodeValue(value);
+  if (const std::vector<Part>* parts = Parts(section)) {
+    for (const Part& part : *parts) {
+      for (Line& line : part->lines) {
+        if (!line.isKey || !EqualsNoCase(line.key, key)) continue;
+        // An unchanged value keeps its line exactly as the file had it.
+        if (line.value != value) {
+          line.value = std::string(value);
+          line.text = line.key + "=" + EncodeValue(value);
+        }
+        return;
+      }
     }
-    return;
   }
   // New keys go after the section's last key or comment, before the blank
   // lines that separate it from the next section.
+  Section& s = LastPartOrAdd(section);
   size_t at = s.lines.size();
   while (at > 0 && TrimBlanks(s.lines[at - 1].text).empty()) --at;
   s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at),
@@ -261,28 +257,32 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 
 std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
   std::vector<std::string> keys;
-  if (const Section* s = Find(section))
-    for (const Line& line : s->lines)
-      if (line.isKey) keys.push_back(line.key);
+  if (const std::vector<Part>* parts = Parts(section))
+    for (const Part& part : *parts)
+      for (const Line& line : part->lines)
+        if (line.isKey) keys.push_back(line.key);
   return keys;
 }
 
 std::vector<std::string> IniFile::ReadSectionValues(std::string_view section) const {
   std::vector<std::string> lines;
-  if (const Section* s = Find(section))
-    for (const Line& line : s->lines)
-      if (line.isKey) lines.push_back(line.key + "=" + line.value);
+  if (const std::vector<Part>* parts = Parts(section))
+    for (const Part& part : *parts)
+      for (const Line& line : part->lines)
+        if (line.isKey) lines.push_back(line.key + "=" + line.value);
   return lines;
 }
 
 std::vector<std::string> IniFile::Sections() const {
   std::vector<std::string> names;
-  names.reserve(sections_.size());
-  for (const Section& s : sections_) names.push_back(s.name);
+  for (const Section& s : sections_) {
+    const std::vector<Part>* parts = Parts(s.name);
+    if (parts && &*parts->front() == &s) names.push_back(s.name);  // repeated parts are not named again
+  }
   return names;
 }
 
-bool IniFile::SectionExists(std::string_view section) const { return Find(section) != nullptr; }
+bool IniFile::SectionExists(std::string_view section) const { return Parts(section) != nullptr; }
 
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
   return FindKey(section, key) != nullptr;
@@ -291,13 +291,14 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
 void IniFile::EraseSection(std::string_view section) {
   auto found = index_.find(Lower(section));
   if (found == index_.end()) return;
-  sections_.erase(found->second);
+  for (const Part& part : found->second) sections_.erase(part);
   index_.erase(found);
 }
 
 void IniFile::DeleteKey(std::string_view section, std::string_view key) {
-  if (Section* s = Find(section))
-    std::erase_if(s->lines, [&](const Line& line) { return line.isKey && EqualsNoCase(line.key, key); });
+  if (const std::vector<Part>* parts = Parts(section))
+    for (const Part& part : *parts)
+      std::erase_if(part->lines, [&](const Line& line) { return line.isKey && EqualsNoCase(line.key, key); });
 }
 
 }  // namespace stylewick

@@ -10,7 +10,9 @@
 // both begins and ends with a double quote, is written inside double quotes,
 // and a read value that begins and ends with a double quote loses that pair.
 //
-// A section that appears twice is merged into the first; lines before the
+// A section that appears twice is merged into the first: its keys follow the
+// first's, and a new key goes after its last part, yet each part stays where
+// the file has it, so the file is still written back as read. Lines before the
 // first section and lines that are neither keys nor headers are kept as they
 // are but have no meaning. When a key appears twice in a section, the first one
 // counts.
@@ -82,23 +84,27 @@ private:
     std::string key;    // trimmed, for key lines
     std::string value;  // trimmed and unquoted, for key lines
   };
+  // One part of the file from a "[section]" header to the next; a section
+  // whose header appears again has one part per header, in file order.
   struct Section {
     std::string name;
     Line header;
     std::vector<Line> lines;
   };
+  using Part = std::list<Section>::iterator;
 
-  const Section* Find(std::string_view section) const;
-  Section* Find(std::string_view section);
-  Section& FindOrAdd(std::string_view section);
+  // The parts of the section in file order; null when there is none.
+  const std::vector<Part>* Parts(std::string_view section) const;
+  // The section's last part, the section added at the end of the file first when there is none.
+  Section& LastPartOrAdd(std::string_view section);
   const Line* FindKey(std::string_view section, std::string_view key) const;
   void AddLine(std::string_view text, std::string_view eol, Section*& current);
 
   bool byteOrderMark_ = false;
   std::string eol_ = "\n";     // for lines this class adds
   std::vector<Line> preamble_;  // lines before the first section
-  std::list<Section> sections_;
-  std::unordered_map<std::string, std::list<Section>::iterator> index_;  // by lower-case name
+  std::list<Section> sections_;  // every part, in file order
+  std::unordered_map<std::string, std::vector<Part>> index_;  // each section's parts, by lower-case name
 };
 
 }  // namespace stylewick

@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "; written by Stylewick\n\n[Lexer]\r\nGlobalLexer=CSS Level 3.lex\r\n\r\n[Parser]\r\nOutputSorting=1\r\n",
                       "\xEF\xBB\xBF[Style]\nTheme=Default", "top=before any section\n[ Spaced ]  \n  Key  =  value  \n",
                       "[Shortcuts]\nactNew=78,4\nno equals sign here\n=no key\n# hash comment\n[]\nempty=name\n",
-                      "[W3C]\nProfile=a=b=c\nQuoted=\"kept\"\nHalf=\"open\n[x\n", "[CSS_Attr]\nmixed=1\r\nlf=2\nlast=3\r\n"));
+                      "[W3C]\nProfile=a=b=c\nQuoted=\"kept\"\nHalf=\"open\n[x\n", "[CSS_Attr]\nmixed=1\r\nlf=2\nlast=3\r\n",
+                      // A repeated section (found by fuzz/ini_file.cpp): its header and lines stay in place.
+                      "; comment\n[Section]\nkey=value\n\n[other]\r\nx=1\r\n[section]\nmore=2"));
 
 TEST(IniFile, NamesIgnoreCaseAndKeepTheirSpelling) {
   IniFile ini;
@@ -164,7 +166,12 @@ TEST(IniFile, RepeatedSectionsMergeIntoTheFirstAndTheFirstKeyCounts) {
   EXPECT_EQ(ini.ReadSectionValues("A"), (Lines{"k=9", "k=2", "c=3"}));
   ini.DeleteKey("A", "K");  // every entry of the key
   EXPECT_FALSE(ini.ValueExists("A", "k"));
-  EXPECT_EQ(ini.ToText(), "[A]\nc=3\n[B]\nb=1\n");
+  // Each part stays where it was; a new key goes after the section's last part.
+  ini.WriteString("a", "n", "4");
+  EXPECT_EQ(ini.ReadSectionValues("A"), (Lines{"c=3", "n=4"}));
+  EXPECT_EQ(ini.ToText(), "[A]\n[B]\nb=1\n[a]\nc=3\nn=4\n");
+  ini.EraseSection("A");  // every part
+  EXPECT_EQ(ini.ToText(), "[B]\nb=1\n");
 }
 
 TEST(IniFile, SectionOperations) {
