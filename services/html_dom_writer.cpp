@@ -67,6 +67,26 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute, cons
   }
 }
 
+// Text where no character reference can stand (tag and attribute names,
+// comments, CDATA, the doctype), with every character the encoding cannot hold
+// written as "?". Only the HTML parser puts such characters there (U+FFFD for
+// a NUL byte of the page), so a page that was read can always be written back.
+std::string Fitted(std::string_view text, const CharacterFits& fits) {
+  if (!fits) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t start = pos;
+    char32_t cp = NextCodePoint(text, pos);
+    if (cp < 0x80 || cp > 0x10FFFF || fits(cp))
+      out.append(text.substr(start, pos - start));
+    else
+      out += '?';
+  }
+  return out;
+}
+
 // Comment text that cannot end its comment early: no "-->" or "--!>" inside,
 // and no ">" or "->" right after the opening "<!--".
 std::string GuardComment(std::string_view text) {
@@ -80,7 +100,7 @@ public:
   explicit HtmlWriter(const HtmlWriteOptions& options) : options_(options) {}
 
   std::string Write(const DomDocument& doc) {
-    if (!doc.Doctype().empty()) out_ += doc.Doctype() + "\n";
+    if (!doc.Doctype().empty()) out_ += Fitted(doc.Doctype(), options_.Fits) + "\n";
     for (const auto& child : doc.Root().Children()) {
       Block(*child, 0);
       if (stopped_) break;
@@ -93,10 +113,10 @@ private:
 
   void StartTag(const DomNode& element) {
     out_ += '<';
-    out_ += element.Name();
+    out_ += Fitted(element.Name(), options_.Fits);
     for (const DomAttribute& a : element.Attributes()) {
       out_ += ' ';
-      out_ += a.Name;
+      out_ += Fitted(a.Name, options_.Fits);
       out_ += "=\"";
       AppendEscaped(out_, a.Value, true, options_.Fits);
       out_ += '"';
@@ -104,7 +124,7 @@ private:
     out_ += '>';
   }
 
-  void EndTag(const DomNode& element) { out_ += "</" + element.Name() + ">"; }
+  void EndTag(const DomNode& element) { out_ += "</" + Fitted(element.Name(), options_.Fits) + ">"; }
 
   void Block(const DomNode& node, int depth) {
     if (&node == options_.StopAt) {
@@ -176,11 +196,11 @@ private:
           AppendEscaped(out_, node.Text(), false, options_.Fits);
         return;
       case DomKind::Comment:
-        out_ += "<!--" + GuardComment(node.Text()) + "-->";
+        out_ += "<!--" + GuardComment(Fitted(node.Text(), options_.Fits)) + "-->";
         return;
       case DomKind::CData:
         // "]]>" inside is split over two sections, so it cannot end the first early.
-        out_ += "<![CDATA[" + ReplaceAll(node.Text(), "]]>", "]]]]><![CDATA[>") + "]]>";
+        out_ += "<![CDATA[" + ReplaceAll(Fitted(node.Text(), options_.Fits), "]]>", "]]]]><![CDATA[>") + "]]>";
         return;
       case DomKind::Document:
         return;

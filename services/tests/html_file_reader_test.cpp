@@ -314,6 +314,23 @@ TEST_F(HtmlHost, A1252PageRefusesAStylesheetItCannotHoldAndKeepsHeadCharacters) 
   EXPECT_EQ(ReadFileBytes(page), written);
 }
 
+// A NUL byte in a head's name or comment reaches the tree as U+FFFD, which
+// no reference can stand for there: a 1252 page still writes back (found by
+// fuzz/html_file_reader.cpp).
+TEST_F(HtmlHost, A1252PageWithNulBytesInItsHeadIsWrittenBack) {
+  std::string original = std::string("<html><head><meta a\0b=\"1\"><!-- x\0y --><style>a{}</style></head>", 63) +
+                         k1252Body;
+  std::string page = Write("p.html", original);
+  THTMLFileReader reader(messages_);
+  Read(reader, page);
+  ASSERT_EQ(reader.Encoding, PageEncoding::Windows1252);
+  ASSERT_TRUE(reader.WriteToFile());
+  std::string written = ReadFileBytes(page);
+  EXPECT_NE(written.find("<meta a?b=\"1\">"), std::string::npos) << written;
+  EXPECT_NE(written.find("<!-- x?y -->"), std::string::npos) << written;
+  EXPECT_TRUE(written.ends_with(k1252Body));
+}
+
 TEST_F(HtmlHost, PagesWithoutABodyTagKeepEverythingAfterTheHead) {
   struct Case {
     const char* page;
