@@ -30,6 +30,17 @@ bool ByteForPlaceholder(char32_t cp, unsigned char& b) {
   return false;
 }
 
+// Where the next private-use placeholder (U+F7A0-U+F7FF) begins at or after
+// pos; text.size() when there is none.
+size_t NextPrivatePlaceholder(std::string_view text, size_t pos) {
+  for (size_t at = text.find('\xEF', pos); at != std::string_view::npos; at = text.find('\xEF', at + 1)) {
+    if (at + 2 >= text.size()) break;
+    auto b1 = static_cast<unsigned char>(text[at + 1]), b2 = static_cast<unsigned char>(text[at + 2]);
+    if ((b1 == 0x9E && b2 >= 0xA0 && b2 <= 0xBF) || (b1 == 0x9F && b2 >= 0x80 && b2 <= 0xBF)) return at;
+  }
+  return text.size();
+}
+
 std::string Hex(char32_t cp) {
   static const char* digits = "0123456789ABCDEF";
   std::string s;
@@ -228,10 +239,11 @@ bool IsSupportedCodePage(int codePage) {
   return cd.ok();
 }
 
-std::string DecodeCodePage(std::string_view bytes, int codePage) {
-  if (codePage == kCodePageUtf8) return std::string(bytes);
-  Iconv cd("UTF-8", CodePageName(codePage));
-  if (!cd.ok()) throw EncodingError("Code page " + std::to_string(codePage) + " is not supported on this system");
+namespace {
+
+// The bytes decoded by iconv; a byte it refuses (one the code page does not
+// define, or a torn multi-byte character) becomes its placeholder.
+std::string DecodeWithIconv(Iconv& cd, std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
   char* in = const_cast<char*>(bytes.data());
@@ -244,14 +256,65 @@ std::string DecodeCodePage(std::string_view bytes, int codePage) {
     out.append(buffer.data(), buffer.size() - outLeft);
     if (rc == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
-      // A byte the code page does not define (or a torn multi-byte character):
-      // keep it as its placeholder and go on after it.
       AppendUtf8(out, PlaceholderForByte(static_cast<unsigned char>(*in)));
       ++in;
       --inLeft;
       cd.reset();
     }
   }
+  return out;
+}
+
+bool EncodesBackTo(std::string_view text, int codePage, std::string_view bytes) {
+  try {
+    return EncodeCodePage(text, codePage) == bytes;
+  } catch (const EncodingError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string DecodeCodePage(std::string_view bytes, int codePage) {
+  if (codePage == kCodePageUtf8) return std::string(bytes);
+  Iconv cd("UTF-8", CodePageName(codePage));
+  if (!cd.ok()) throw EncodingError("Code page " + std::to_string(codePage) + " is not supported on this system");
+  std::string whole = DecodeWithIconv(cd, bytes);
+  if (EncodesBackTo(whole, codePage, bytes)) return whole;
+
+  // Some code pages give two byte sequences the same character (code page 932
+  // has NEC and IBM copies of one set), so that character would be written
+  // back as the other bytes. Read character by character: one whose bytes do
+  // not come back is kept as placeholders of its bytes instead.
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    size_t taken = 0;
+    for (size_t length = 1; length <= 4 && pos + length <= bytes.size() && !taken; ++length) {
+      std::string_view piece = bytes.substr(pos, length);
+      cd.reset();
+      char* in = const_cast<char*>(piece.data());
+      size_t inLeft = piece.size();
+      char buffer[64];
+      char* outPtr = buffer;
+      size_t outLeft = sizeof buffer;
+      if (iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) continue;
+      iconv(cd.get(), nullptr, nullptr, &outPtr, &outLeft);  // a character held back for what may follow
+      std::string_view character(buffer, sizeof buffer - outLeft);
+      if (character.empty()) continue;
+      if (EncodesBackTo(character, codePage, piece)) {
+        out += character;
+        taken = length;
+      }
+    }
+    if (!taken) {
+      AppendUtf8(out, PlaceholderForByte(static_cast<unsigned char>(bytes[pos])));
+      taken = 1;
+    }
+    pos += taken;
+  }
+  cd.reset();
   return out;
 }
 
@@ -264,16 +327,25 @@ std::string EncodeCodePage(std::string_view text, int codePage) {
   std::vector<char> buffer(16384);
   // Characters are converted one run at a time; a character iconv refuses is
   // either a placeholder of an undefined byte or text the code page cannot hold.
+  // Private-use placeholders are bytes before anything else: some code pages
+  // (950) give those characters bytes of their own.
   size_t pos = 0;
   while (pos < text.size()) {
+    size_t stop = NextPrivatePlaceholder(text, pos);
+    if (stop == pos) {
+      char32_t cp = NextCodePoint(text, pos);
+      out += static_cast<char>(cp - kPrivateByteBase);
+      cd.reset();
+      continue;
+    }
     char* in = const_cast<char*>(text.data()) + pos;
-    size_t inLeft = text.size() - pos;
+    size_t inLeft = stop - pos;
     char* outPtr = buffer.data();
     size_t outLeft = buffer.size();
     size_t rc = iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft);
     out.append(buffer.data(), buffer.size() - outLeft);
     pos = static_cast<size_t>(in - text.data());
-    if (rc != static_cast<size_t>(-1)) break;
+    if (rc != static_cast<size_t>(-1)) continue;
     if (errno == E2BIG) continue;
     size_t at = pos;
     char32_t cp = NextCodePoint(text, pos);

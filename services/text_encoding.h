@@ -3,7 +3,10 @@
 // disk: UTF-16 in either byte order and 8-bit (or multi-byte) code pages.
 // Loading and saving unchanged text gives back the same bytes: lone UTF-16
 // surrogates survive as three-byte sequences, and bytes a code page does not
-// define survive as placeholder characters that are written back as the byte.
+// define survive as placeholder characters that are written back as the byte
+// (C1 controls for 0x80-0x9F, private-use U+F7A0-U+F7FF above, which always
+// stand for their byte). A character that two byte sequences of a code page
+// share is read as placeholders of its bytes, so the bytes come back as read.
 
 #include <cstdint>
 #include <stdexcept>

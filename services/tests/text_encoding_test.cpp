@@ -40,6 +40,18 @@ TEST(CodePage, UndefinedBytesAreKeptAndWrittenBack) {
   }
 }
 
+// Code page 932 has two byte pairs for some characters (NEC's 0xEE74 and
+// IBM's 0xFB91 are one ideograph); code page 950 has its own duplicates. Bytes
+// read are still written back as they were (found by fuzz/text_format.cpp).
+TEST(CodePage, CharactersWithTwoEncodingsAreWrittenBackAsRead) {
+  for (auto [cp, bytes] : std::vector<std::pair<int, std::string>>{
+           {932, "\xEE\x74" "ent: \"\x82\xA0\x81\" }"}, {932, "\xFB\x91"}, {950, "p { \xE8\x94\x90" "nTen\" }\n\xCF"}}) {
+    std::string text = DecodeCodePage(bytes, cp);
+    EXPECT_EQ(EncodeCodePage(text, cp), bytes) << cp;
+  }
+  EXPECT_EQ(DecodeCodePage("\x82\xA0", 932), "\xE3\x81\x82");  // あ: characters with one encoding read as usual
+}
+
 TEST(CodePage, RefusesCharactersTheCodePageCannotHold) {
   try {
     EncodeCodePage("ok \xE2\x82\xAC \xD0\x96", 1252);  // € is in 1252, Ж is not
