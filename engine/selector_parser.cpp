@@ -400,6 +400,9 @@ std::vector<std::string> SplitSelectorList(std::string_view text) {
       continue;
     }
     if (c == ',' && parens == 0 && !inBrackets) {
+      // After a backslash that escapes nothing the blank stays here too, as
+      // the writer writes it before the comma.
+      if (blankPending && EndsWithLoneBackslash(current)) current += ' ';
       flush();
       continue;
     }
@@ -427,8 +430,19 @@ std::vector<std::string> SplitSelectorList(std::string_view text) {
 // ---------------------------------------------------------------------------
 // TSelectorAttribut
 
-void TSelectorAttribut::SetText(std::string_view raw) {
-  Text = std::string(raw);
+void TSelectorAttribut::SetText(std::string_view text) {
+  Text = std::string(text);
+  // A string left open (it swallowed the "]") or a backslash that escapes
+  // nothing is read as Written will write it, closed or followed by a blank,
+  // so that a written condition reads back the same.
+  std::string closed(text);
+  if (char quote = OpenQuote(closed)) {
+    if (EndsWithLoneBackslash(closed)) closed += '\\';
+    closed += quote;
+  } else {
+    KeepLoneBackslash(closed);
+  }
+  std::string_view raw = closed;
   Name.clear();
   Value.clear();
   Modifier.clear();
@@ -513,6 +527,9 @@ TCustomCssRoot* TSingleSelector::Root() const { return Group ? Group->Root() : n
 
 void TSingleSelector::SetText(std::string text) {
   Text = std::move(text);
+  // A hex escape at the end takes the blank that may close it, as Written
+  // writes it, so that a written selector reads back the same.
+  if (EndsWithOpenHexEscape(Text)) Text += ' ';
   if (Group && Group->Parser && Group->Parser->ChecksReport()) Check();
 }
 
@@ -771,9 +788,7 @@ std::string TSelectorGroup::Written(uint8_t namenCase, uint8_t attributesCase) c
   if (InAtRule()) namenCase = namecase::AsWritten;
   std::string out;
   for (size_t i = 0; i < Selectors.size(); ++i) out += Selectors[i]->Written(i == 0, namenCase, attributesCase);
-  out = TrimSelectorRight(out);
-  KeepLoneBackslash(out);  // from the comma written after it
-  return out;
+  return TrimSelectorRight(out);
 }
 
 // ---------------------------------------------------------------------------
@@ -799,6 +814,9 @@ std::string TSelectorParser::WriteSelector() const {
     std::string written = group->Written();
     if (written.empty()) continue;
     if (!joined.empty()) {
+      // A backslash that escapes nothing is kept from the comma by a blank;
+      // at the very end it stays as it is, so that the list reads back the same.
+      KeepLoneBackslash(joined);
       commas.push_back(joined.size());
       joined += ", ";
     }

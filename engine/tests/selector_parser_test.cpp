@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"a[href", "[0]a[href", "a[href]"},
         ParseCase{"[title=\"]", "[0][title=\"]", "[title=\"]\"]"},
         ParseCase{"[a[b], c", "[0][a[b] | [0]c", "[a[b], c"},
-        ParseCase{".\\31>p", "[0].\\31 [3]p", ".\\31  > p"},
+        ParseCase{".\\31>p", "[0].\\31  [3]p", ".\\31  > p"},
         ParseCase{"p:not(", "[0]p:not(", "p:not("}));
 
 // ---------------------------------------------------------------------------
@@ -613,6 +613,23 @@ TEST_F(SelectorFixture, InvalidRealWorldMistakesAreStillReported) {
 
 // ---------------------------------------------------------------------------
 // Arbitrary input
+
+// A string left open inside a condition swallows its "]", a backslash at the
+// end escapes nothing, and a hex escape may take the blank after it; the
+// writer closes the first and keeps a blank after the others, and the
+// selector reads back the same (found by fuzz/selector_parser.cpp).
+TEST_F(SelectorFixture, ConditionsWithAnOpenStringReadBackTheSameWhenWritten) {
+  for (const char* text : {"a[title~=\"x y\" y\"]", "a[t=x\"y]", "a[t\"x]", "a[t=\"x\\]", "a[t='x]", "a[t=x i']",
+                           ".btn!-c\n&:hoveu( ~l \\", "a \\", "*|*, [lattt \\", "\\1~1, a \\31 b", "a \\\n , b"}) {
+    TSelectorParser parser(nullptr);
+    parser.Parse(text);
+    std::string written = parser.WriteSelector();
+    TSelectorParser again(nullptr);
+    again.Parse(written);
+    EXPECT_EQ(Meaning(again), Meaning(parser)) << text << " written " << written;
+    EXPECT_EQ(again.WriteSelector(), written) << text;
+  }
+}
 
 TEST_F(SelectorFixture, ArbitraryTextNeverBreaksParsingOrWriting) {
   const std::string alphabet = "ab1 .#:[]()\"'\\=~|^$*+>,&@_-\t\n\r\x80\xC3\xA9%!{";
