@@ -1,5 +1,6 @@
 #include "editor/app/analysis_cycle.h"
 
+#include <QAction>
 #include <QDockWidget>
 #include <QEvent>
 #include <QFile>
@@ -119,7 +120,10 @@ void AnalysisCycle::ReloadAnalysis() {
 }
 
 void AnalysisCycle::SyncDocument() {
-  if (document_ && views_.Editor->Utf8Text() != document_->Source) ReloadAnalysis();
+  // Text the document has not seen is an edit whose change signal is still on its way.
+  if (!document_ || views_.Editor->Utf8Text() == document_->Source) return;
+  document_->SetModified(true);
+  ReloadAnalysis();
 }
 
 void AnalysisCycle::OnContentChanged() {
@@ -179,19 +183,38 @@ void AnalysisCycle::SelectNode(int id) {
 void AnalysisCycle::ShowPropertyEditor(int id) {
   const TCSSNode* node = document_->NodeById(id);
   QString suffix;
+  QString deleteCaption = "Delete component";
   bool atRule = false;
   if (node) {
     switch (node->Kind()) {
-      case NodeKind::Media: suffix = " - @media rule"; atRule = true; break;
-      case NodeKind::Import: suffix = " - @import rule"; atRule = true; break;
-      case NodeKind::Charset: suffix = " - @charset rule"; atRule = true; break;
-      case NodeKind::Unknown: suffix = " - Unknown"; break;
+      case NodeKind::Media:
+        suffix = " - @media rule";
+        deleteCaption = "Delete @media";
+        atRule = true;
+        break;
+      case NodeKind::Import:
+        suffix = " - @import rule";
+        deleteCaption = "Delete @import";
+        atRule = true;
+        break;
+      case NodeKind::Charset:
+        suffix = " - @charset rule";
+        deleteCaption = "Delete @charset";
+        atRule = true;
+        break;
+      case NodeKind::Unknown:
+        suffix = " - Unknown";
+        deleteCaption = "Delete unknown node";
+        break;
+      case NodeKind::Comment: deleteCaption = "Delete comment"; break;
       case NodeKind::Rule:
+        deleteCaption = "Delete selector";
         if (node->Text.rfind("@page", 0) == 0) suffix = " - @page rule";
         break;
       default: break;
     }
   }
+  if (views_.DeleteComponent) views_.DeleteComponent->setText(deleteCaption);
   shownRule_ = atRule ? -1 : RuleOf(*document_, id);
   if (atRule) views_.AtRules->ShowNode(document_, id);
   else views_.AtRules->ShowNode(nullptr, -1);

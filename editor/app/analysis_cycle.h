@@ -11,6 +11,7 @@
 #include "editor/core/analysis_summary.h"
 #include "editor/core/node_at_caret.h"
 
+class QAction;
 class QDockWidget;
 class QLabel;
 class QPlainTextEdit;
@@ -41,6 +42,7 @@ public:
     QDockWidget* PropertyDock = nullptr;      // "Property editor"
     QLabel* Summary = nullptr;                // status panel 2
     QPlainTextEdit* StatusLog = nullptr;      // "Status info"
+    QAction* DeleteComponent = nullptr;       // its caption names what it would delete
   };
 
   AnalysisCycle(const Views& views, const LevelTable& levels, QObject* parent = nullptr);
@@ -54,8 +56,9 @@ public:
 
   // Parses the editor text into the current document and rebuilds the views.
   void ReloadAnalysis();
-  // Parses again only when the editor holds text the document has not seen;
-  // every command that writes the document out calls it first.
+  // Parses again only when the editor holds text the document has not seen
+  // (an edit whose change signal has not arrived: the document becomes
+  // modified); every command that reads, writes or closes documents calls it first.
   void SyncDocument();
 
   // Replaces a range of the editor text as one undo step, marks the document

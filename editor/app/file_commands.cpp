@@ -398,6 +398,7 @@ void FileCommands::RemoveDocument(int index) {
 }
 
 bool FileCommands::CloseDocument(int index) {
+  parts_.Cycle->SyncDocument();
   DocumentList& list = *parts_.Documents;
   if (index < 0 || index >= list.Count()) return false;
   if (list.Document(index).Modified()) {
@@ -425,6 +426,7 @@ bool FileCommands::CloseAllDocuments() {
 }
 
 bool FileCommands::QueryClose() {
+  parts_.Cycle->SyncDocument();
   DocumentList& list = *parts_.Documents;
   for (int index : list.ModifiedDocuments()) {
     switch (parts_.Dialogs->Ask(parts_.Window, FromUtf8(list.SaveQuestion(index)), true)) {

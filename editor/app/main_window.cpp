@@ -86,6 +86,7 @@ TForm1::TForm1(ConfigurationStore& store, DialogService& dialogs, QWidget* paren
   views.PropertyDock = propertyDock_;
   views.Summary = statusPanels_[2];
   views.StatusLog = statusLog_;
+  views.DeleteComponent = actions_->Action("actDeleteSelector");
   cycle_ = new AnalysisCycle(views, SharedLevelTable(), this);
 
   FileCommands::Parts parts;

@@ -251,9 +251,35 @@ TEST_F(MainWindowTest, ThePropertyEditorShowsTheAtRuleEditorOnlyForAtRules) {
   EXPECT_EQ(pages->currentWidget(), atRules);
   EXPECT_EQ(dock->windowTitle(), "Property editor - @media rule");
   EXPECT_GE(atRules->NodeId(), 0);
-  Editor().SetCaretOffset(40);
+  QAction* deleteComponent = window->Actions().Action("actDeleteSelector");
+  EXPECT_EQ(deleteComponent->text(), "Delete @media");
+  Editor().SetCaretOffset(40);  // in the declaration of the second rule
   EXPECT_NE(pages->currentWidget(), atRules);
   EXPECT_EQ(dock->windowTitle(), "Property editor");
+  EXPECT_EQ(deleteComponent->text(), "Delete component");
+  EXPECT_FALSE(deleteComponent->isEnabled());  // deleting is not built yet
+}
+
+TEST_F(MainWindowTest, AnEditWhoseSignalIsStillOnItsWayIsNotLost) {
+  Editor().SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 3UL, "a{}");
+  Files().NewDocument();  // before the change signal arrives
+  EXPECT_EQ(TabCaptions(), (QStringList{"noname1", "noname2"}));
+  EXPECT_EQ(window->Documents().Document(0).Source, "a{}");
+  EXPECT_TRUE(window->Documents().Document(0).Modified());
+  Settle();
+  EXPECT_FALSE(Current().Modified());
+  EXPECT_EQ(Editor().Utf8Text(), "");
+}
+
+TEST_F(MainWindowTest, TheWindowLayoutIsRestoredInTheNextSession) {
+  window->findChild<QDockWidget*>("NavigatorDock")->hide();
+  window->SaveSession();
+  window.reset();
+  window = std::make_unique<TForm1>(store, dialogs);
+  window->show();
+  Settle();
+  EXPECT_FALSE(window->findChild<QDockWidget*>("NavigatorDock")->isVisible());
+  EXPECT_TRUE(window->findChild<QDockWidget*>("InfoDock")->isVisible());
 }
 
 TEST_F(MainWindowTest, TheSpecificationListFollowsTheDocumentAndAChoiceAnalysesAgain) {
