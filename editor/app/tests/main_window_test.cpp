@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QDockWidget>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <deque>
@@ -523,9 +526,21 @@ TEST_F(MainWindowTest, AFileChangedOnDiskIsAskedAboutOnceAndADeletedOneToldOnce)
 TEST_F(MainWindowTest, DropsOpenStylesheetsIgnoreOtherFilesAndMissingRecentFilesAreDropped) {
   const std::string sheet = File("style.CSS", "a{}");
   const std::string notes = File("notes.txt", "x");
-  Files().OpenDropped({QString::fromStdString(notes), QString::fromStdString(sheet)});
+  const std::string page = File("page.HTML", "<p>");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(page)), QUrl::fromLocalFile(QString::fromStdString(notes)),
+                QUrl::fromLocalFile(QString::fromStdString(sheet))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Editor().viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Editor().viewport(), &drop);
+  Settle();
   EXPECT_EQ(TabCaptions(), QStringList{"style.CSS"});
-  EXPECT_TRUE(dialogs.notices.empty());
+  EXPECT_EQ(Editor().Utf8Text(), "a{}");  // opened, not dropped in as text
+  ASSERT_EQ(dialogs.notices.size(), 1u);   // the page: opening pages is not built yet
+  EXPECT_TRUE(dialogs.notices[0].second.endsWith(QString::fromStdString(page)));
+  dialogs.notices.clear();
 
   Files().Recent().Files.Add(Path("gone.css"));
   QMenu* recent = window->Actions().Menu("Recent files");
