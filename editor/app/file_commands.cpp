@@ -26,6 +26,7 @@
 #include "engine/document.h"
 #include "engine/spec_file.h"
 #include "services/file_io.h"
+#include "services/text_encoding.h"
 
 namespace stylewick {
 
@@ -313,20 +314,41 @@ void FileCommands::Open(const QString& folder) {
 
 // ---- Saving and closing ----
 
+bool FileCommands::WriteDocument(TCssRoot& document, const std::string& path) {
+  try {
+    document.SaveToFile(path);
+    return true;
+  } catch (const FileError& e) {
+    Tell(int(DialogService::Kind::Error), FromUtf8(e.what()));
+    return false;
+  } catch (const EncodingError& e) {
+    const std::string reason = "Cannot write \"" + path + "\": " + e.what();
+    if (document.Format != FileFormat::EightBit) {
+      Tell(int(DialogService::Kind::Error), FromUtf8(reason));
+      return false;
+    }
+    // Not a dead end: UTF-8 holds every character.
+    if (parts_.Dialogs->Ask(parts_.Window, FromUtf8(reason + ".\nSave it as UTF-8 instead?"), false) !=
+        DialogService::Answer::Yes)
+      return false;
+    const FileFormat oldFormat = document.Format;
+    document.Format = FileFormat::Utf8;
+    document.NoByteOrderMark = true;
+    if (WriteDocument(document, path)) return true;
+    document.Format = oldFormat;
+    return false;
+  } catch (const std::exception& e) {
+    Tell(int(DialogService::Kind::Error), FromUtf8("Cannot write \"" + path + "\": " + e.what()));
+    return false;
+  }
+}
+
 bool FileCommands::SaveDocument(int index) {
   if (index < 0 || index >= parts_.Documents->Count()) return false;
   TCssRoot& document = parts_.Documents->Document(index);
   if (document.FileName.empty()) return SaveDocumentAs(index);
   if (index == shown_) parts_.Cycle->SyncDocument();
-  try {
-    document.SaveToFile(document.FileName);
-  } catch (const FileError& e) {
-    Tell(int(DialogService::Kind::Error), FromUtf8(e.what()));
-    return false;
-  } catch (const std::exception& e) {
-    Tell(int(DialogService::Kind::Error), FromUtf8("Cannot write \"" + document.FileName + "\": " + e.what()));
-    return false;
-  }
+  if (!WriteDocument(document, document.FileName)) return false;
   document.SetModified(false);
   StoreState(index);
   emit stateChanged();
@@ -343,15 +365,7 @@ bool FileCommands::SaveDocumentAs(int index) {
   if (QFileInfo(chosen).suffix().isEmpty()) chosen += ".css";
   const std::string path = ComparablePath(ToUtf8(chosen));
   if (index == shown_) parts_.Cycle->SyncDocument();
-  try {
-    document.SaveToFile(path);
-  } catch (const FileError& e) {
-    Tell(int(DialogService::Kind::Error), FromUtf8(e.what()));
-    return false;
-  } catch (const std::exception& e) {
-    Tell(int(DialogService::Kind::Error), FromUtf8("Cannot write \"" + path + "\": " + e.what()));
-    return false;
-  }
+  if (!WriteDocument(document, path)) return false;
   recent_.Files.Add(path);
   list.SetCaption(index, FileCaption(path));
   document.SetModified(false);

@@ -106,6 +106,9 @@ private:
   void UpdateCaption();
   void ResetDocument();
   void RemoveDocument(int index);
+  // Writes the document to path; a failure is told and gives false. Text an
+  // 8-bit code page cannot hold may be written as UTF-8 instead, if the user agrees.
+  bool WriteDocument(TCssRoot& document, const std::string& path);
   bool ReadInto(TCssRoot& document, const std::string& path, const TextFormat& format);
   void RestoreState(TCssRoot& document);
   void StoreState(int index);

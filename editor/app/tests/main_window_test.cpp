@@ -496,6 +496,26 @@ TEST_F(MainWindowTest, AFailedSaveIsToldAndKeepsTheDocumentModifiedAndOpen) {
   EXPECT_EQ(Editor().Utf8Text(), "a { color: red; }");
 }
 
+TEST_F(MainWindowTest, TextItsCodePageCannotHoldIsSavedAsUtf8OnlyWhenTheUserAgrees) {
+  const std::string path = File("latin.css", "p { content: \"caf\xE9\"; }");
+  ASSERT_TRUE(Files().OpenDocument(path));
+  ASSERT_EQ(Current().Format, FileFormat::EightBit);
+  Editor().SetCaretOffset(0);
+  Type("/* \xD0\x96 */");  // a Cyrillic letter
+  dialogs.answers = {DialogService::Answer::No};
+  EXPECT_FALSE(Files().SaveDocument(0));
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_TRUE(dialogs.questions[0].contains(QString::fromStdString(path)));
+  EXPECT_TRUE(dialogs.questions[0].endsWith("Save it as UTF-8 instead?"));
+  EXPECT_EQ(ReadBytes(path), "p { content: \"caf\xE9\"; }");
+  EXPECT_TRUE(Current().Modified());
+  dialogs.answers = {DialogService::Answer::Yes};
+  EXPECT_TRUE(Files().SaveDocument(0));
+  EXPECT_EQ(ReadBytes(path), "/* \xD0\x96 */p { content: \"caf\xC3\xA9\"; }");
+  EXPECT_EQ(Current().Format, FileFormat::Utf8);
+  EXPECT_FALSE(Current().Modified());
+}
+
 TEST_F(MainWindowTest, AFileChangedOnDiskIsAskedAboutOnceAndADeletedOneToldOnce) {
   const std::string path = File("a.css", "a { color: red; }");
   ASSERT_TRUE(Files().OpenDocument(path));
