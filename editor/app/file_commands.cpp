@@ -364,6 +364,12 @@ bool FileCommands::SaveDocumentAs(int index) {
   if (chosen.isEmpty()) return false;
   if (QFileInfo(chosen).suffix().isEmpty()) chosen += ".css";
   const std::string path = ComparablePath(ToUtf8(chosen));
+  if (const int other = list.FindDocumentByFileName(path); other >= 0 && other != index) {
+    // Two documents of one file would overwrite each other's saves.
+    Tell(int(DialogService::Kind::Warning),
+         FromUtf8("File " + path + " is open in another tab. Close it before saving over it."));
+    return false;
+  }
   if (index == shown_) parts_.Cycle->SyncDocument();
   if (!WriteDocument(document, path)) return false;
   recent_.Files.Add(path);

@@ -487,6 +487,16 @@ TEST_F(MainWindowTest, AFailedSaveIsToldAndKeepsTheDocumentModifiedAndOpen) {
   EXPECT_FALSE(Files().CloseDocument(0));
   dialogs.answers = {DialogService::Answer::Yes};
   EXPECT_FALSE(Files().QueryClose());
+  // Nor is a file another tab holds written over.
+  const std::string other = File("other.css", "b{}");
+  ASSERT_TRUE(Files().OpenDocument(other));
+  Files().ShowDocument(0);
+  dialogs.saveName = QString::fromStdString(other);
+  EXPECT_FALSE(Files().SaveDocumentAs(0));
+  EXPECT_EQ(ReadBytes(other), "b{}");
+  EXPECT_EQ(dialogs.notices.back().first, DialogService::Kind::Warning);
+  ASSERT_TRUE(Files().CloseDocument(2));
+  dialogs.saveName = QString::fromStdString(blocker + "/sheet.css");
   EXPECT_EQ(window->Tabs().count(), 2);
   // Close all closes the unmodified one and stops at the failing save.
   dialogs.answers = {DialogService::Answer::Yes};
