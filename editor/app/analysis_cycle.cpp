@@ -99,16 +99,20 @@ void AnalysisCycle::ReloadAnalysis() {
                                              const std::string& message, MessageType type) {
     RecordMessage(document.Messages(), levels_, position, source, message, type);
   };
+  bool parsed = true;
+  document.OnAfterRead = [&parsed](TCustomCssRoot&, bool success) { parsed = success; };
   document.PositionOffset = 0;
   document.Parse(text);
   document.OnParserError = nullptr;
+  document.OnAfterRead = nullptr;
   lastMilliseconds_ = clock_.ElapsedMilliseconds();
 
   views_.Messages->Show(&document);
   views_.Navigator->Show(&document);
   views_.QuickJump->Show(&document);
   views_.Editor->ShowBadWords(document.BadWords);
-  if (views_.Summary)
+  // A parse that failed as a whole leaves the summary of the last one that did not.
+  if (views_.Summary && parsed)
     views_.Summary->setText(FromUtf8(AnalysisSummary(document.Messages(), document.Source, lastMilliseconds_)));
   // Node numbers of the old tree name other nodes now.
   selected_ = -1;

@@ -465,6 +465,7 @@ void FileCommands::ChangeSpecification(const std::string& lexFile) {
   TCssRoot& document = CurrentDocument();
   parts_.Cycle->SyncDocument();
   const int caret = parts_.Editor->CaretOffset();
+  const int anchor = int(parts_.Editor->SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
   const int top = parts_.Editor->firstVisibleLine();
   try {
     LoadDictionary(document, lexFile);
@@ -473,7 +474,7 @@ void FileCommands::ChangeSpecification(const std::string& lexFile) {
     document.DictionaryFileName = lexFile;
   }
   parts_.Cycle->ReloadAnalysis();
-  parts_.Editor->SetCaretOffset(caret);
+  parts_.Editor->SelectRange(anchor, caret);
   parts_.Editor->setFirstVisibleLine(top);
   parts_.Cycle->SelectNodeAtCaret(CaretMove::Key);
 }

@@ -408,14 +408,16 @@ void TForm1::RestoreLayout() {
     for (const auto& [key, value] : section.Entries)
       if (key == "State") restored = restoreState(QByteArray::fromBase64(QByteArray::fromStdString(value)));
   }
-  if (!restored) {
+  if (restored) {
+    messages_->setColumnWidth(0, w.MessageColumnWidth);
+  } else {
     // First start: the text gets most of the room.
     resizeDocks({navigatorDock_, selectorPreviewDock_}, {width() / 4, width() / 6}, Qt::Horizontal);
     resizeDocks({infoDock_}, {height() / 4}, Qt::Vertical);
     messages_->setColumnWidth(0, 300);
-    messages_->setColumnWidth(1, 70);
-    atRules_->setColumnWidth(0, 140);
   }
+  messages_->setColumnWidth(1, 70);
+  atRules_->setColumnWidth(0, 140);
   if (w.Maximized) showMaximized();
 }
 
@@ -428,6 +430,7 @@ void TForm1::SaveLayout() {
     w.Width = geometry().width();
     w.Height = geometry().height();
   }
+  w.MessageColumnWidth = messages_->columnWidth(0);
   std::erase_if(w.PlatformSections, [](const PlatformSection& s) { return s.Name == kLayoutSection; });
   w.PlatformSections.push_back({kLayoutSection, {{"State", saveState().toBase64().toStdString()}}});
   store_.SaveWindowSettings();
