@@ -276,6 +276,7 @@ TEST_F(MainWindowTest, AnEditWhoseSignalIsStillOnItsWayIsNotLost) {
 
 TEST_F(MainWindowTest, TheWindowLayoutIsRestoredInTheNextSession) {
   window->findChild<QDockWidget*>("NavigatorDock")->hide();
+  window->Messages().setColumnWidth(0, 222);
   window->SaveSession();
   window.reset();
   window = std::make_unique<TForm1>(store, dialogs);
@@ -283,6 +284,7 @@ TEST_F(MainWindowTest, TheWindowLayoutIsRestoredInTheNextSession) {
   Settle();
   EXPECT_FALSE(window->findChild<QDockWidget*>("NavigatorDock")->isVisible());
   EXPECT_TRUE(window->findChild<QDockWidget*>("InfoDock")->isVisible());
+  EXPECT_EQ(window->Messages().columnWidth(0), 222);
 }
 
 TEST_F(MainWindowTest, TheSpecificationListFollowsTheDocumentAndAChoiceAnalysesAgain) {
