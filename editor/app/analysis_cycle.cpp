@@ -114,10 +114,11 @@ void AnalysisCycle::ReloadAnalysis() {
   // A parse that failed as a whole leaves the summary of the last one that did not.
   if (views_.Summary && parsed)
     views_.Summary->setText(FromUtf8(AnalysisSummary(document.Messages(), document.Source, lastMilliseconds_)));
-  // Node numbers of the old tree name other nodes now.
+  // Node numbers of the old tree name other nodes now. The at-rule editor
+  // keeps a copy of its rule: the next selection shows it again (and after
+  // its own change opens the same row).
   selected_ = -1;
   shownRule_ = -1;
-  views_.AtRules->ShowNode(nullptr, -1);
   ++analyses_;
   busy_ = false;
   emit analysed();

@@ -287,6 +287,28 @@ TEST_F(MainWindowTest, TheWindowLayoutIsRestoredInTheNextSession) {
   EXPECT_EQ(window->Messages().columnWidth(0), 222);
 }
 
+TEST_F(MainWindowTest, AnAtRuleEditorChangeRewritesTheTextAnalysesAndShowsTheSameRowAgain) {
+  Type("@media screen { a { color: red; } }");
+  Editor().SetCaretOffset(2);
+  auto* atRules = window->findChild<AtRuleEditor*>();
+  QTreeWidgetItem* print = atRules->ItemOf(AtRuleRowKind::Medium, 5);
+  ASSERT_NE(print, nullptr);
+  const int analyses = window->Cycle().AnalysisCount();
+  emit atRules->itemClicked(print, 1);
+  EXPECT_EQ(Editor().Utf8Text(), "@media screen, print { a { color: red; } }");
+  EXPECT_EQ(Current().Source, Editor().Utf8Text());
+  EXPECT_EQ(window->Cycle().AnalysisCount(), analyses + 1);
+  EXPECT_TRUE(Current().Modified());
+  ASSERT_NE(atRules->ItemOf(AtRuleRowKind::Medium, 5), nullptr);
+  EXPECT_EQ(atRules->ItemOf(AtRuleRowKind::Medium, 5)->text(1), "Yes");
+  EXPECT_EQ(atRules->currentItem(), atRules->ItemOf(AtRuleRowKind::Medium, 5));
+  Settle();
+  EXPECT_EQ(window->Cycle().AnalysisCount(), analyses + 1);  // the change signal finds nothing new
+  Editor().undo();
+  Settle();
+  EXPECT_EQ(Current().Source, "@media screen { a { color: red; } }");
+}
+
 TEST_F(MainWindowTest, TheSpecificationListFollowsTheDocumentAndAChoiceAnalysesAgain) {
   QComboBox& combo = window->SpecificationCombo();
   EXPECT_EQ(combo.itemText(0), "(no lexer)");
