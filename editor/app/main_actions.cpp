@@ -127,7 +127,7 @@ const MenuEntry kMenus[] = {
       "actClearBookmarks", "-", "actGoToProperty", "actShowErrorInfo"}},
     {"View",
      {"actFullscreen", "-", "+Parser tree", "+Messages", "actEnableDisableFonding", "-", "actSwitchLineal",
-      "+Panels"}},
+      "+Panels", "!Paint scale", "-", "!Shortcuts", "!Toolbars", "!Language"}},
     {"Rules",
      {"actSelectorAssistant", "-", "actAddSelector", "actAddIDSelector", "actAddElementSelector", "-",
       "actAddmediaRule", "actAddImportRule", "actAddCharset", "actAddComment", "-", "actDeleteSelector",
