@@ -52,7 +52,10 @@ public:
     answers.pop_front();
     return a;
   }
-  QStringList OpenFileNames(QWidget*, const QString&, const QString&, const QString&) override { return openNames; }
+  QStringList OpenFileNames(QWidget*, const QString&, const QString& folder, const QString&) override {
+    openFolder = folder;
+    return openNames;
+  }
   QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return saveName; }
   QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
   bool Run(QDialog&) override { return false; }
@@ -60,6 +63,7 @@ public:
   std::deque<Answer> answers;
   QStringList questions;
   QStringList openNames;
+  QString openFolder;
   QString saveName;
   std::vector<std::pair<Kind, QString>> notices;
 };
@@ -607,6 +611,29 @@ TEST_F(MainWindowTest, DropsOpenStylesheetsIgnoreOtherFilesAndMissingRecentFiles
   ASSERT_EQ(dialogs.notices.size(), 1u);
   EXPECT_EQ(dialogs.notices[0].second, QString::fromStdString("File " + Path("gone.css") + " not found."));
   EXPECT_EQ(Files().Recent().Files.Items().size(), 1u);
+}
+
+TEST_F(MainWindowTest, ARecentDirectoryOpensTheFileDialogThereAndAMissingOneLeavesTheList) {
+  const std::string folder = Path("styles");
+  std::filesystem::create_directory(folder);
+  const std::string sheet = File("styles/a.css", "a{}");
+  Files().Recent().Directories.Add(Path("gone"));
+  Files().Recent().Directories.Add(folder);
+  QMenu* recent = window->Actions().Menu("Recent directories");
+  auto choose = [recent](const std::string& text) {
+    emit recent->aboutToShow();
+    for (QAction* action : recent->actions())
+      if (action->text() == QString::fromStdString(text)) return action->trigger(), true;
+    return false;
+  };
+  dialogs.openNames = {QString::fromStdString(sheet)};
+  ASSERT_TRUE(choose(folder));
+  EXPECT_EQ(dialogs.openFolder, QString::fromStdString(folder));
+  EXPECT_EQ(TabCaptions(), QStringList{"a.css"});
+  ASSERT_TRUE(choose(Path("gone")));
+  ASSERT_EQ(dialogs.notices.size(), 1u);
+  EXPECT_EQ(dialogs.notices[0].second, QString::fromStdString("Directory " + Path("gone") + " not found"));
+  EXPECT_EQ(Files().Recent().Directories.Items(), std::vector<std::string>{folder});
 }
 
 TEST_F(MainWindowTest, UnbuiltActionsAreDisabledAndSaySo) {
