@@ -124,8 +124,12 @@ TForm1::TForm1(ConfigurationStore& store, DialogService& dialogs, QWidget* paren
 }
 
 TForm1::~TForm1() {
-  // The views let go of the documents before the list frees them.
+  // The views let go of the documents, and nothing that reaches the documents
+  // outlives this body: the list is freed before the widgets are.
   cycle_->SetDocument(nullptr);
+  delete urls_;
+  delete files_;
+  delete cycle_;
 }
 
 QLabel& TForm1::StatusPanel(int index) const { return *statusPanels_.at(index); }
