@@ -297,10 +297,33 @@ void FileCommands::NewFromTemplate() {
 void FileCommands::SetCharset(int charset, int codePage) {
   TCssRoot& document = CurrentDocument();
   if (document.Charset == charset && document.CodePage == codePage) return;
-  document.Charset = charset;
-  document.CodePage = codePage;
-  // An 8-bit file is written in the new code page from now on.
-  if (document.Format == FileFormat::EightBit) document.SetModified(true);
+  if (document.Format == FileFormat::EightBit && codePage != document.CodePage) {
+    // The bytes of an 8-bit text stay what they are; the new code page reads
+    // them as other characters, and writes the same bytes back.
+    parts_.Cycle->SyncDocument();
+    std::string text;
+    try {
+      const std::string bytes = EncodeFileText(document.Source, document.Format, document.CodePage, true);
+      text = DecodeFileText(bytes, document.Format, codePage);
+    } catch (const std::exception& e) {
+      Tell(int(DialogService::Kind::Error), FromUtf8(e.what()));
+      return;
+    }
+    document.Charset = charset;
+    document.CodePage = codePage;
+    if (text != document.Source) {
+      if (document.Modified()) {
+        parts_.Cycle->ReplaceRange(0, parts_.Editor->TextLength(), text);  // one undo step
+      } else {
+        parts_.Editor->SetUtf8Text(text);
+        parts_.Cycle->ReloadAnalysis();
+      }
+    }
+  } else {
+    document.Charset = charset;
+    document.CodePage = codePage;
+  }
+  emit stateChanged();
 }
 
 void FileCommands::Open(const QString& folder) {

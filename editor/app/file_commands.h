@@ -64,7 +64,8 @@ public:
   void OpenTextAsDocument(const std::string& url, const std::string& text, const TextFormat& format);
   // "New...": a template as a new document or inserted at the caret.
   void NewFromTemplate();
-  // Sets the current document's character set and code page.
+  // Sets the current document's character set and code page; an 8-bit text
+  // is read anew from its bytes in the new code page.
   void SetCharset(int charset, int codePage);
   // Opens a page's stylesheets; told as not available while that is not built.
   void OpenPage(const std::string& path);

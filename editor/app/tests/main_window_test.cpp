@@ -554,6 +554,20 @@ TEST_F(MainWindowTest, TextItsCodePageCannotHoldIsSavedAsUtf8OnlyWhenTheUserAgre
   EXPECT_FALSE(Current().Modified());
 }
 
+TEST_F(MainWindowTest, AnotherCharacterSetReadsThe8BitBytesAsItsCharactersAndWritesThemBackUnchanged) {
+  const std::string bytes = "p { content: \"\xC6\xE0\"; }";
+  const std::string path = File("cyrillic.css", bytes);
+  ASSERT_TRUE(Files().OpenDocument(path));
+  ASSERT_EQ(Current().Format, FileFormat::EightBit);
+  ASSERT_NE(Current().CodePage, 1251);
+  Files().SetCharset(204, 1251);  // RUSSIAN_CHARSET
+  EXPECT_EQ(Editor().Utf8Text(), "p { content: \"\xD0\x96\xD0\xB0\"; }");
+  EXPECT_EQ(Current().Source, Editor().Utf8Text());
+  EXPECT_FALSE(Current().Modified());
+  ASSERT_TRUE(Files().SaveDocument(0));
+  EXPECT_EQ(ReadBytes(path), bytes);
+}
+
 TEST_F(MainWindowTest, AFileChangedOnDiskIsAskedAboutOnceAndADeletedOneToldOnce) {
   const std::string path = File("a.css", "a { color: red; }");
   ASSERT_TRUE(Files().OpenDocument(path));
