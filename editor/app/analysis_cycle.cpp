@@ -31,6 +31,13 @@ int RuleOf(const TCssRoot& document, int id) {
 
 }  // namespace
 
+std::string_view EditorText(const CssEditor& editor) {
+  const int length = editor.TextLength();
+  if (length == 0) return {};
+  const auto* bytes = reinterpret_cast<const char*>(editor.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+  return std::string_view(bytes, size_t(length));
+}
+
 AnalysisCycle::AnalysisCycle(const Views& views, const LevelTable& levels, QObject* parent)
     : QObject(parent), views_(views), levels_(levels) {
   connect(views_.Editor, &CssEditor::contentChanged, this, &AnalysisCycle::OnContentChanged);
@@ -92,7 +99,7 @@ void AnalysisCycle::ReloadAnalysis() {
   if (!document_ || busy_) return;
   busy_ = true;
   TCssRoot& document = *document_;
-  const std::string text = views_.Editor->Utf8Text();
+  const std::string text(EditorText(*views_.Editor));
   document.Messages().Clear();
   clock_.Start();
   document.OnParserError = [this, &document](TCustomCssRoot&, int32_t position, MessageSource source,
@@ -126,14 +133,14 @@ void AnalysisCycle::ReloadAnalysis() {
 
 void AnalysisCycle::SyncDocument() {
   // Text the document has not seen is an edit whose change signal is still on its way.
-  if (!document_ || views_.Editor->Utf8Text() == document_->Source) return;
+  if (!document_ || EditorText(*views_.Editor) == document_->Source) return;
   document_->SetModified(true);
   ReloadAnalysis();
 }
 
 void AnalysisCycle::OnContentChanged() {
   // Text the document already holds was put there by a command, not typed.
-  if (!document_ || views_.Editor->Utf8Text() == document_->Source) return;
+  if (!document_ || EditorText(*views_.Editor) == document_->Source) return;
   document_->SetModified(true);
   const int caret = views_.Editor->CaretOffset();
   ReloadAnalysis();

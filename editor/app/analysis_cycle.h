@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "editor/core/analysis_summary.h"
 #include "editor/core/node_at_caret.h"
@@ -27,6 +28,9 @@ class MessagesPanel;
 class NavigatorPanel;
 class QuickJumpBox;
 class TCssRoot;
+
+// The editor's text without a copy; valid until the text changes.
+std::string_view EditorText(const CssEditor& editor);
 
 class AnalysisCycle : public QObject {
   Q_OBJECT

@@ -379,7 +379,7 @@ void TForm1::UpdateActionStates() {
   a.Action("actPaste")->setEnabled(!QApplication::clipboard()->text().isEmpty());
   if (files_->Current() < 0) return;
   a.Action("actSave")->setEnabled(files_->CurrentDocument().Modified());
-  const bool closable = documents_->Count() > 1 || !IsBlankText(editor_->Utf8Text());
+  const bool closable = documents_->Count() > 1 || !IsBlankText(EditorText(*editor_));
   a.Action("actClose")->setEnabled(closable);
   tabs_->SetCloseEnabled(closable);
 }
