@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 
+#include "editor/app/utf8_text.h"
 #include "editor/app/at_rule_editor.h"
 #include "editor/app/css_editor.h"
 #include "editor/app/messages_panel.h"
@@ -19,7 +20,6 @@ namespace stylewick {
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The rule a node belongs to for the inspector: itself, or a declaration's rule.
 int RuleOf(const TCssRoot& document, int id) {

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
+#include "editor/app/utf8_text.h"
 #include "engine/document.h"
 
 namespace stylewick {
@@ -18,8 +19,6 @@ constexpr int kKindRole = Qt::UserRole;
 constexpr int kMediumRole = Qt::UserRole + 1;
 constexpr int kValueColumn = 1;
 
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-std::string ToUtf8(const QString& s) { return s.toStdString(); }
 
 AtRuleRowKind KindOf(const QTreeWidgetItem* item) { return AtRuleRowKind(item->data(0, kKindRole).toInt()); }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "editor/app/utf8_text.h"
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/css_editor.h"
 #include "editor/app/dialog_service.h"
@@ -32,11 +33,6 @@ namespace stylewick {
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-std::string ToUtf8(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  return std::string(bytes.constData(), size_t(bytes.size()));
-}
 
 const char* const kOpenFilter =
     "CSS file (*.css)|*.css|Lexer file (*.lex)|*.lex|Include file(*.inc)|*.inc|Any file (*.*)|*.*";
@@ -444,18 +440,20 @@ bool FileCommands::CloseDocument(int index) {
   parts_.Cycle->SyncDocument();
   DocumentList& list = *parts_.Documents;
   if (index < 0 || index >= list.Count()) return false;
-  if (list.Document(index).Modified()) {
-    switch (parts_.Dialogs->Ask(parts_.Window, FromUtf8(list.SaveQuestion(index)), true)) {
-      case DialogService::Answer::Cancel: return false;
-      case DialogService::Answer::Yes:
-        ShowDocument(index);
-        if (!SaveDocument(index)) return false;
-        break;
-      case DialogService::Answer::No: break;
-    }
-  }
+  if (list.Document(index).Modified() && !AskToSave(index)) return false;
   RemoveDocument(index);
   emit stateChanged();
+  return true;
+}
+
+bool FileCommands::AskToSave(int index) {
+  switch (parts_.Dialogs->Ask(parts_.Window, FromUtf8(parts_.Documents->SaveQuestion(index)), true)) {
+    case DialogService::Answer::Cancel: return false;
+    case DialogService::Answer::Yes:
+      ShowDocument(index);
+      return SaveDocument(index);
+    case DialogService::Answer::No: break;
+  }
   return true;
 }
 
@@ -471,16 +469,8 @@ bool FileCommands::CloseAllDocuments() {
 bool FileCommands::QueryClose() {
   parts_.Cycle->SyncDocument();
   DocumentList& list = *parts_.Documents;
-  for (int index : list.ModifiedDocuments()) {
-    switch (parts_.Dialogs->Ask(parts_.Window, FromUtf8(list.SaveQuestion(index)), true)) {
-      case DialogService::Answer::Cancel: return false;
-      case DialogService::Answer::Yes:
-        ShowDocument(index);
-        if (!SaveDocument(index)) return false;
-        break;
-      case DialogService::Answer::No: break;
-    }
-  }
+  for (int index : list.ModifiedDocuments())
+    if (!AskToSave(index)) return false;
   return true;
 }
 

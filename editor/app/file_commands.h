@@ -107,6 +107,9 @@ private:
   void UpdateCaption();
   void ResetDocument();
   void RemoveDocument(int index);
+  // "Save changes in %s?" for a modified document: false on Cancel or a
+  // failed save, true when it may be closed.
+  bool AskToSave(int index);
   // Writes the document to path; a failure is told and gives false. Text an
   // 8-bit code page cannot hold may be written as UTF-8 instead, if the user agrees.
   bool WriteDocument(TCssRoot& document, const std::string& path);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "editor/app/utf8_text.h"
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/at_rule_editor.h"
 #include "editor/app/charset_menu.h"
@@ -41,7 +42,6 @@ namespace stylewick {
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 const char* const kNoLexer = "(no lexer)";
 const char* const kLayoutSection = "ToolBars_Layout";

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "editor/app/utf8_text.h"
 #include "editor/app/dialog_service.h"
 #include "engine/document.h"
 #include "services/file_io.h"
@@ -27,7 +28,6 @@ constexpr int kBalloonMilliseconds = 4000;
 constexpr int kRowRole = Qt::UserRole;
 constexpr int kPosColumn = 1;
 
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Sorts the "Pos" column by number, the others by text.
 class MessageItem : public QTreeWidgetItem {

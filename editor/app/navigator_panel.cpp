@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QStyle>
 
+#include "editor/app/utf8_text.h"
 #include "editor/core/navigator_tree.h"
 #include "engine/document.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kNodeRole = Qt::UserRole;
 
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "editor/app/utf8_text.h"
 #include "editor/app/dialog_service.h"
 #include "services/file_io.h"
 
@@ -26,7 +27,6 @@ namespace {
 constexpr int kItemRole = Qt::UserRole;
 const char* const kNoPreview = "Preview not available";
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 QIcon IconFor(const QStyle* style, int icon) {
   switch (icon) {

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "editor/app/utf8_text.h"
 #include "editor/app/navigator_panel.h"
 #include "editor/core/navigator_tree.h"
 #include "engine/document.h"
@@ -39,7 +40,7 @@ void QuickJumpBox::Show(const TCssRoot* document) {
   if (document) {
     const QIcon icon = NavigatorIcon(kEntryImage);
     for (const QuickJumpEntry& entry : QuickJumpEntries(*document))
-      combo_->addItem(icon, QString::fromUtf8(entry.Text.data(), qsizetype(entry.Text.size())), entry.NodeId);
+      combo_->addItem(icon, FromUtf8(entry.Text), entry.NodeId);
   }
   combo_->setCurrentIndex(-1);
 }

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QStringList>
 
+#include "editor/app/utf8_text.h"
 #include "editor/app/dialog_service.h"
 #include "editor/app/file_commands.h"
 #include "editor/app/open_url_dialog.h"
@@ -17,11 +18,6 @@ namespace stylewick {
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-std::string ToUtf8(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  return std::string(bytes.constData(), size_t(bytes.size()));
-}
 
 const char* const kPageFilter = "HTML file (*.htm; *.html)|*.htm;*.html|Any file|*.*";
 

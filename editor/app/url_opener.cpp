@@ -6,6 +6,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include "editor/app/utf8_text.h"
 #include "editor/core/url_fetch.h"
 
 namespace stylewick {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kMaxRedirects = 10;
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
