@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "heap_counter.h"
+#include "engine/spec_file.h"
 #include "parse_fixture.h"
 #include "services/file_io.h"
 
@@ -11,10 +12,15 @@ namespace stylewick {
 namespace {
 
 // A document whose reports are counted the way the editor stores them.
+// Without a specification file the small test dictionary is used.
 class AnalysedDocument : public TCssRoot {
 public:
-  AnalysedDocument() {
-    testing::FillTestDictionary(Dictionary().Dictionary());
+  explicit AnalysedDocument(const std::string& specificationFile = "") {
+    if (specificationFile.empty()) {
+      testing::FillTestDictionary(Dictionary().Dictionary());
+    } else {
+      LoadDictionary(*this, specificationFile);
+    }
     OnParserError = [this](TCustomCssRoot&, int32_t pos, MessageSource src, const std::string& text,
                            MessageType type) {
       TCssErrorHolder& m = Messages().Add();
@@ -44,8 +50,8 @@ std::string SyntheticSheet(size_t size) {
   return sheet;
 }
 
-void Analyse(benchmark::State& state, const std::string& text) {
-  AnalysedDocument doc;
+void Analyse(benchmark::State& state, const std::string& text, const std::string& specificationFile = "") {
+  AnalysedDocument doc(specificationFile);
   for (auto _ : state) {
     doc.Analyse(text);
     benchmark::DoNotOptimize(doc.NodeCount);
@@ -68,6 +74,12 @@ void BM_Bootstrap(benchmark::State& state) {
   Analyse(state, text);
 }
 
+// What a user sees: the same file under the shipped CSS Level 3 specification.
+void BM_BootstrapLevel3(benchmark::State& state) {
+  static const std::string text = ReadFileBytes(STYLEWICK_TEST_DATA "/real/bootstrap.css");
+  Analyse(state, text, STYLEWICK_SPECIFICATIONS "/CSS Level 3.lex");
+}
+
 void BM_Normalize(benchmark::State& state) {
   static const std::string text = ReadFileBytes(STYLEWICK_TEST_DATA "/real/normalize.css");
   Analyse(state, text);
@@ -79,6 +91,7 @@ void BM_Synthetic(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Bootstrap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootstrapLevel3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Normalize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Synthetic)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
