@@ -536,13 +536,19 @@ void TSingleSelector::SetText(std::string text) {
 std::string TSingleSelector::ElementPart() const {
   std::string out;
   std::string_view s = Text;
+  size_t runStart = 0;  // the text since the last condition, copied in one piece
+  size_t i = 0;
   Unit kind;
-  for (size_t i = 0; i < s.size();) {
+  while (i < s.size()) {
     size_t end = UnitEnd(s, i, kind);
     if (kind == Unit::Char && s[i] == ':') break;
-    if (kind != Unit::Brackets) out.append(s.substr(i, end - i));
+    if (kind == Unit::Brackets) {
+      out.append(s.substr(runStart, i - runStart));
+      runStart = end;
+    }
     i = end;
   }
+  out.append(s.substr(runStart, i - runStart));
   return out;
 }
 

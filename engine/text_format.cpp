@@ -79,6 +79,12 @@ void ScriptOfText(std::string_view utf8, int& charset, int& codePage) {
   for (size_t p = 0; p < utf8.size() && count < 3; ++count) NextCodePoint(utf8, p);
   if (count < 3) return;
   while (pos < utf8.size()) {
+    // A Basic Latin character never decides the script: skip it without a lookup.
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+      ++pos;
+      ++index;
+      continue;
+    }
     char32_t cp = NextCodePoint(utf8, pos);
     if (index++ == 0) continue;
     const UnicodeBlock* block = FindBlock(cp);
@@ -93,7 +99,6 @@ void ScriptOfText(std::string_view utf8, int& charset, int& codePage) {
 TextFormat DetectTextFormatOfBytes(std::string_view bytes) {
   TextFormat f;
   auto starts = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
-  std::string wide;
   if (starts("\xEF\xBB\xBF")) {
     f.Format = FileFormat::Utf8;
   } else if (starts("\xFF\xFE")) {
@@ -107,9 +112,11 @@ TextFormat DetectTextFormatOfBytes(std::string_view bytes) {
     return f;  // 8-bit text in the system's code page
   }
   // The mark stays in the decoded text: the script test starts at the second character.
-  std::string text = f.Format == FileFormat::Utf8 ? std::string(bytes)
-                                                  : DecodeUtf16(bytes, f.Format == FileFormat::Utf16BE);
-  ScriptOfText(text, f.Charset, f.CodePage);
+  if (f.Format == FileFormat::Utf8) {
+    ScriptOfText(bytes, f.Charset, f.CodePage);  // read in place, no copy of the file
+  } else {
+    ScriptOfText(DecodeUtf16(bytes, f.Format == FileFormat::Utf16BE), f.Charset, f.CodePage);
+  }
   return f;
 }
 
