@@ -69,6 +69,23 @@ struct CharClasses {
 };
 const CharClasses kClasses;
 
+// The plain characters of each situation, looked up once per run of them: the
+// state cannot change within a run, since only special characters change it.
+struct PlainTables {
+  bool comment[256], string[256], top[256], inner[256];
+  PlainTables() {
+    for (int u = 0; u < 256; ++u) {
+      const char c = static_cast<char>(u);
+      const CharClass k = kClasses.of[u];
+      comment[u] = c != '*';
+      string[u] = !(c == '"' || c == '\'' || c == '\\' || c == '\n' || c == '\r');
+      top[u] = k == CharClass::Plain;
+      inner[u] = k != CharClass::Special;  // "TopLevel" characters only matter outside blocks
+    }
+  }
+};
+const PlainTables kPlain;
+
 // One open "{": a rule (declarations inside) or a subset block (rules inside).
 struct Frame {
   TCssSelectorNode* node = nullptr;  // receives the children
@@ -116,12 +133,12 @@ private:
     accStart_ = accEnd_ = -1;
   }
   // A character with no meaning in the current state: it is only collected.
-  bool Plain(char c) const {
-    if (state_ == kComment) return c != '*';
-    if (inString_) return !(c == '"' || c == '\'' || c == '\\' || c == '\n' || c == '\r');
-    const CharClass k = kClasses.of[static_cast<unsigned char>(c)];
-    return k == CharClass::Plain || (k == CharClass::TopLevel && state_ != kTop);
+  const bool* PlainTable() const {
+    if (state_ == kComment) return kPlain.comment;
+    if (inString_) return kPlain.string;
+    return state_ == kTop ? kPlain.top : kPlain.inner;
   }
+  bool Plain(char c) const { return PlainTable()[static_cast<unsigned char>(c)]; }
   void AppendRun(size_t from, size_t to) {
     if (state_ == kComment) {
       comment_.append(text_, from, to - from);
@@ -247,8 +264,9 @@ void Pass::Run() {
 
     // Most characters are only collected: take the whole run at once.
     if (skip_ == 0 && !skipNext_ && !inUrl_ && Plain(c)) {
+      const bool* plain = PlainTable();
       size_t j = i + 1;
-      while (j < n && Plain(text_[j])) ++j;
+      while (j < n && plain[static_cast<unsigned char>(text_[j])]) ++j;
       AppendRun(i, j);
       backslashes_ = 0;
       i = j - 1;
@@ -469,18 +487,18 @@ void Pass::OpenBlock(size_t i) {
     frame.node = &Current();
     frame.dropped = true;
   } else {
-    std::string text = Trim(acc_);
     const bool media = frame.subset && lastKeyword_ == "media";
     std::unique_ptr<TCssSelectorNode> node;
     if (media) {
       auto m = std::make_unique<TCssMediaNode>(&root_);
-      m->Text = text;
+      m->Text = Trim(acc_);
       m->Media = MediaSetFromList(m->MediaList());
       node = std::move(m);
     } else {
       node = std::make_unique<TCssSelectorNode>(&root_);
-      node->Text = text;
+      node->Text = Trim(acc_);
     }
+    const std::string& text = node->Text;  // the node outlives this function: no copy needed
     node->StartPos = At(accStart_);
     node->EndPos = At(i);
     node->BlockStart = At(i + 1);

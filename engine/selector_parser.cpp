@@ -721,8 +721,13 @@ bool TSelectorGroup::InAtRule() const {
   return Parser && StartsWith(TrimView(Parser->Text), "@");
 }
 
-void TSelectorGroup::SetText(const std::string& text) {
-  Text = TrimSelector(text);
+void TSelectorGroup::SetText(std::string text) {
+  // Trimmed in place: the text handed over becomes Text without another copy.
+  std::string_view trimmed = TrimSelectorView(text);
+  size_t from = static_cast<size_t>(trimmed.data() - text.data());
+  text.erase(from + trimmed.size());
+  text.erase(0, from);
+  Text = std::move(text);
   Selectors.clear();
   std::string_view t = Text;
   int pending = -1;           // a combinator written before the next simple selector
@@ -805,11 +810,13 @@ bool TSelectorParser::ChecksReport() const { return Reporting && Root && Root->R
 void TSelectorParser::Parse(const std::string& text) {
   Text = text;
   Groups.clear();
-  for (std::string& groupText : SplitSelectorList(text)) {
+  std::vector<std::string> groupTexts = SplitSelectorList(text);
+  Groups.reserve(groupTexts.size());
+  for (std::string& groupText : groupTexts) {
     auto group = std::make_unique<TSelectorGroup>(this);
     TSelectorGroup* added = group.get();
     Groups.push_back(std::move(group));
-    added->SetText(groupText);
+    added->SetText(std::move(groupText));
   }
 }
 

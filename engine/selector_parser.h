@@ -126,7 +126,7 @@ public:
   explicit TSelectorGroup(TSelectorParser* parser) : Parser(parser) {}
 
   // Stores the trimmed text and splits it into simple selectors.
-  void SetText(const std::string& text);
+  void SetText(std::string text);
   // The simple selectors written with the parser's cases; no trailing blanks.
   std::string Written() const;
   std::string Written(uint8_t namenCase, uint8_t attributesCase) const;
