@@ -1,7 +1,9 @@
 #include "rule_checks.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/css_root.h"
 #include "engine/dictionary.h"
@@ -15,6 +17,36 @@ template <typename Visit>
 void ForEachDeclaration(const TCssSelectorNode& rule, Visit visit) {
   for (const auto& child : rule.Children)
     if (IsProperty(child.get())) visit(static_cast<const TCssPropertyNode&>(*child));
+}
+
+// A shorthand's name and parts, lower-cased.
+struct LoweredShorthand {
+  bool filled = false;
+  std::string nameSource, partsSource;  // the texts they were made from
+  std::string name;
+  std::vector<std::string> parts;
+};
+
+// Every rule of every keystroke asks for them, so they are kept for the last
+// dictionary asked. An entry is made again when the shorthand's texts changed,
+// so an edited dictionary never reads a stale one.
+const LoweredShorthand& LoweredOf(const TAttributesList& dictionary, const TShorthandProperty& shorthand) {
+  thread_local const TAttributesList* owner = nullptr;
+  thread_local std::unordered_map<const TShorthandProperty*, LoweredShorthand> cache;
+  if (owner != &dictionary) {
+    cache.clear();
+    owner = &dictionary;
+  }
+  LoweredShorthand& entry = cache[&shorthand];
+  if (!entry.filled || entry.nameSource != shorthand.Name || entry.partsSource != shorthand.Parts) {
+    entry.filled = true;
+    entry.nameSource = shorthand.Name;
+    entry.partsSource = shorthand.Parts;
+    entry.name = ToLower(shorthand.Name);
+    entry.parts.clear();
+    for (const std::string& part : SplitCommaList(shorthand.Parts)) entry.parts.push_back(ToLower(part));
+  }
+  return entry;
 }
 
 }  // namespace
@@ -72,18 +104,16 @@ void ShorthandRedefinitions(const TCssSelectorNode& rule, const TAttributesList&
     if (s && std::find(present.begin(), present.end(), s) == present.end()) present.push_back(s);
   });
   if (present.empty()) return;
-  std::sort(present.begin(), present.end(),
-            [](const TShorthandProperty* a, const TShorthandProperty* b) { return ToLower(a->Name) < ToLower(b->Name); });
-  std::vector<std::vector<std::string>> parts;
-  for (const TShorthandProperty* s : present) {
-    std::vector<std::string> lower;
-    for (const std::string& part : SplitCommaList(s->Parts)) lower.push_back(ToLower(part));
-    parts.push_back(std::move(lower));
-  }
+  std::sort(present.begin(), present.end(), [&](const TShorthandProperty* a, const TShorthandProperty* b) {
+    return LoweredOf(dictionary, *a).name < LoweredOf(dictionary, *b).name;
+  });
+  std::vector<const std::vector<std::string>*> parts;
+  for (const TShorthandProperty* s : present) parts.push_back(&LoweredOf(dictionary, *s).parts);
   ForEachDeclaration(rule, [&](const TCssPropertyNode& p) {
-    std::string name = ToLower(TrimView(p.Name));
+    LowerCopy lower(TrimView(p.Name));
+    std::string_view name = lower.view();
     for (size_t i = 0; i < present.size(); ++i) {
-      if (std::find(parts[i].begin(), parts[i].end(), name) != parts[i].end()) {
+      if (std::find(parts[i]->begin(), parts[i]->end(), name) != parts[i]->end()) {
         rule.Root->Report(p.StartPos, source::Parser, "The shorthand property " + present[i]->Name +
                                                           " redifined by: " + p.Name,
                           msg::ShorthandRedefined);
