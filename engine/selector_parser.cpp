@@ -346,6 +346,20 @@ const std::string& SelectorKindName(int kind) { return Lookup(kKindNames, kind);
 // ---------------------------------------------------------------------------
 // Splitting the list
 
+namespace {
+
+// A character that splitting outside strings only copies: it changes no state
+// and takes no blank away.
+bool CopiedAsIs(char c) {
+  switch (c) {
+    case '\\': case '"': case '\'': case ',': case '=': case ':': case '[': case ']': case '(': case ')':
+      return false;
+    default: return !IsBlank(c);
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> SplitSelectorList(std::string_view text) {
   std::vector<std::string> groups;
   std::string current;
@@ -383,6 +397,14 @@ std::vector<std::string> SplitSelectorList(std::string_view text) {
       }
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
       current += IsCssWhitespace(c) ? ' ' : c;
+      continue;
+    }
+    if (CopiedAsIs(c)) {
+      size_t end = i + 1;
+      while (end < text.size() && CopiedAsIs(text[end])) ++end;
+      put(c, false);
+      current.append(text.substr(i + 1, end - i - 1));  // the rest of the run in one piece
+      i = end - 1;
       continue;
     }
     if (c == '\\') {
