@@ -179,6 +179,7 @@ std::string TrimSelectorRight(std::string_view s) {
 // s ends with a hex escape without the blank that may close it, so a blank
 // written after it would be taken as part of the escape.
 bool EndsWithOpenHexEscape(std::string_view s) {
+  if (s.find('\\') == npos) return false;  // no escape anywhere: no need to walk the units
   Unit kind = Unit::Char;
   for (size_t i = 0; i < s.size();) i = UnitEnd(s, i, kind);
   return kind == Unit::Escape && IsHexDigit(s.back());
