@@ -227,5 +227,26 @@ TEST_F(RuleChecks, ShorthandRedefinedWhateverTheOrder) {
   }
 }
 
+// A dictionary emptied and filled again puts a new shorthand where the old one
+// stood; the check must read the new parts, not what it read before.
+TEST_F(RuleChecks, ShorthandRedefinitionsFollowADictionaryFilledAgain) {
+  Declare("margin: 0", 20);
+  Declare("margin-left: 1px", 3);
+  ShorthandRedefinitions(rule_, dict_);
+  EXPECT_TRUE(reports_.empty());
+
+  dict_.Clear();
+  dict_.AddShorthand({"margin", "margin-left"});
+  ShorthandRedefinitions(rule_, dict_);
+  ASSERT_EQ(reports_.size(), 1u);
+  EXPECT_EQ(reports_[0].text, "The shorthand property margin redifined by: margin-left");
+
+  dict_.Clear();
+  dict_.AddShorthand({"MARGIN", "margin-top"});
+  reports_.clear();
+  ShorthandRedefinitions(rule_, dict_);
+  EXPECT_TRUE(reports_.empty());
+}
+
 }  // namespace
 }  // namespace stylewick
