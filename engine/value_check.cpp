@@ -125,7 +125,7 @@ bool CannotBeJudgedBeforeRunTime(std::string_view value) {
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-std::string OriginSuffix(std::string_view name) {
+std::string_view OriginSuffix(std::string_view name) {
   struct Origin {
     const char* prefix;
     const char* suffix;
@@ -138,6 +138,16 @@ std::string OriginSuffix(std::string_view name) {
   for (const Origin& o : origins)
     if (StartsWithNoCase(name, o.prefix)) return o.suffix;
   return "";
+}
+
+// Written into one buffer: under a small dictionary many declarations of a
+// stylesheet are reported with it, on every keystroke.
+std::string UnknownPropertyText(std::string_view name) {
+  std::string_view suffix = OriginSuffix(name);
+  std::string text;
+  text.reserve(20 + name.size() + suffix.size());
+  text.append("Unknown property: \"").append(name).append("\"").append(suffix);
+  return text;
 }
 
 std::string NotFoundIfEmpty(const Distribution& d) { return d.HasAssigned ? d.Assigned : "(not found)"; }
@@ -319,7 +329,7 @@ ValueCheckResult CheckValue(const TAttributesList& dictionary, std::string_view 
   if (!def) {
     r.Unknown = true;
     r.Level = 4;
-    r.Text = "Unknown property: " + Quoted(name) + OriginSuffix(name);
+    r.Text = UnknownPropertyText(name);
     r.Problem = true;
     return r;
   }
