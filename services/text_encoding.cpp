@@ -265,6 +265,21 @@ std::string DecodeWithIconv(Iconv& cd, std::string_view bytes) {
   return out;
 }
 
+// piece converted whole from a fresh state into out; false when any of it
+// cannot be converted or a character is left incomplete.
+bool ConvertWhole(Iconv& cd, std::string_view piece, std::string& out) {
+  cd.reset();
+  char* in = const_cast<char*>(piece.data());
+  size_t inLeft = piece.size();
+  char buffer[64];
+  char* outPtr = buffer;
+  size_t outLeft = sizeof buffer;
+  if (iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) return false;
+  if (iconv(cd.get(), nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1)) return false;  // held back
+  out.assign(buffer, sizeof buffer - outLeft);
+  return true;
+}
+
 bool EncodesBackTo(std::string_view text, int codePage, std::string_view bytes) {
   try {
     return EncodeCodePage(text, codePage) == bytes;
@@ -285,25 +300,19 @@ std::string DecodeCodePage(std::string_view bytes, int codePage) {
   // Some code pages give two byte sequences the same character (code page 932
   // has NEC and IBM copies of one set), so that character would be written
   // back as the other bytes. Read character by character: one whose bytes do
-  // not come back is kept as placeholders of its bytes instead.
-  std::string out;
+  // not come back (or that would be taken for a placeholder) is kept as
+  // placeholders of its bytes instead.
+  Iconv back(CodePageName(codePage), "UTF-8");
+  std::string out, character, again;
   out.reserve(bytes.size() * 2);
   size_t pos = 0;
   while (pos < bytes.size()) {
     size_t taken = 0;
     for (size_t length = 1; length <= 4 && pos + length <= bytes.size() && !taken; ++length) {
       std::string_view piece = bytes.substr(pos, length);
-      cd.reset();
-      char* in = const_cast<char*>(piece.data());
-      size_t inLeft = piece.size();
-      char buffer[64];
-      char* outPtr = buffer;
-      size_t outLeft = sizeof buffer;
-      if (iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) continue;
-      iconv(cd.get(), nullptr, nullptr, &outPtr, &outLeft);  // a character held back for what may follow
-      std::string_view character(buffer, sizeof buffer - outLeft);
-      if (character.empty()) continue;
-      if (EncodesBackTo(character, codePage, piece)) {
+      if (!ConvertWhole(cd, piece, character) || character.empty()) continue;
+      if (NextPrivatePlaceholder(character, 0) != character.size()) continue;
+      if (ConvertWhole(back, character, again) && again == piece) {
         out += character;
         taken = length;
       }
