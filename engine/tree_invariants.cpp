@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/css_root.h"
+#include "engine/selector_parser.h"
 #include "services/text_util.h"
 
 namespace stylewick {
@@ -75,5 +76,20 @@ private:
 }  // namespace
 
 std::string CheckTreeInvariants(const TCustomCssRoot& root) { return Checker(root).Run(); }
+
+std::string SelectorMeaning(const TSelectorParser& parser) {
+  std::string out;
+  for (const auto& group : parser.Groups) {
+    out += "{";
+    for (const auto& s : group->Selectors) {
+      out += std::to_string(s->Combinator) + "<" + s->ElementPart() + ">";
+      for (const auto& a : s->Attributes)
+        out += "[" + a->Name + "|" + std::to_string(a->Operator) + "|" + a->Value + "|" + a->Modifier + "]";
+      out += "(" + s->PseudoPart() + ")";
+    }
+    out += "}\n";
+  }
+  return out;
+}
 
 }  // namespace stylewick

@@ -7,6 +7,7 @@
 namespace stylewick {
 
 class TCustomCssRoot;
+class TSelectorParser;
 
 // Empty when the tree of the root's last parse is sound; otherwise a line
 // naming the first node that breaks a rule:
@@ -16,5 +17,10 @@ class TCustomCssRoot;
 // - for rules and declarations whose source holds no comment, the trimmed
 //   source between StartPos and EndPos is the node's Text.
 std::string CheckTreeInvariants(const TCustomCssRoot& root);
+
+// What a written selector list must keep, as one line per group: per simple
+// selector the combinator, the element part, each condition and the pseudo
+// part. Two lists mean the same when their lines are equal.
+std::string SelectorMeaning(const TSelectorParser& parser);
 
 }  // namespace stylewick

@@ -11,27 +11,12 @@
 #include "engine/dictionary.h"
 #include "engine/document.h"
 #include "engine/selector_parser.h"
+#include "engine/tree_invariants.h"
 #include "fuzz_support.h"
 
 using namespace stylewick;
 
 namespace {
-
-// Everything a written selector must keep.
-std::string Meaning(const TSelectorParser& parser) {
-  std::string out;
-  for (const auto& group : parser.Groups) {
-    out += "{";
-    for (const auto& s : group->Selectors) {
-      out += std::to_string(s->Combinator) + "<" + s->ElementPart() + ">";
-      for (const auto& a : s->Attributes)
-        out += "[" + a->Name + "|" + std::to_string(a->Operator) + "|" + a->Value + "|" + a->Modifier + "]";
-      out += "(" + s->PseudoPart() + ")";
-    }
-    out += "}\n";
-  }
-  return out;
-}
 
 struct Root {
   Root() {
@@ -61,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   TSelectorParser again(&root.doc);
   again.Parse(written);
-  std::string before = Meaning(parser), after = Meaning(again);
+  std::string before = SelectorMeaning(parser), after = SelectorMeaning(again);
   if (before != after)
     fuzz::Fail("written selector \"" + written + "\" of \"" + text + "\" parses to\n" + after + "not\n" + before);
   again.WrapAt = parser.WrapAt;

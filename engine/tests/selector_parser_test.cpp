@@ -5,6 +5,7 @@
 #include "engine/css_root.h"
 #include "engine/dictionary.h"
 #include "engine/document.h"
+#include "engine/tree_invariants.h"
 #include "services/file_io.h"
 
 namespace stylewick {
@@ -20,23 +21,6 @@ std::string Structure(const TSelectorParser& parser) {
       if (i) out += " ";
       out += "[" + std::to_string(s.Combinator) + "]" + s.Text;
     }
-  }
-  return out;
-}
-
-// Everything a written selector must keep: per simple selector the
-// combinator, the element part, each condition and the pseudo part.
-std::string Meaning(const TSelectorParser& parser) {
-  std::string out;
-  for (const auto& group : parser.Groups) {
-    out += "{";
-    for (const auto& s : group->Selectors) {
-      out += std::to_string(s->Combinator) + "<" + s->ElementPart() + ">";
-      for (const auto& a : s->Attributes)
-        out += "[" + a->Name + "|" + std::to_string(a->Operator) + "|" + a->Value + "|" + a->Modifier + "]";
-      out += "(" + s->PseudoPart() + ")";
-    }
-    out += "}";
   }
   return out;
 }
@@ -522,7 +506,7 @@ TEST_P(RealWorldSelectors, AreAcceptedAndKeepTheirMeaningWhenWritten) {
   EXPECT_EQ(written, c.written ? c.written : c.text);
   TSelectorParser again(&root_);
   again.Parse(written);
-  EXPECT_EQ(Meaning(again), Meaning(parser));
+  EXPECT_EQ(SelectorMeaning(again), SelectorMeaning(parser));
   EXPECT_EQ(again.WriteSelector(), written);
 }
 
@@ -598,7 +582,7 @@ TEST_F(SelectorFixture, FrameworkStylesheetsAreAcceptedAndWrittenBackUnchanged) 
       EXPECT_EQ(written, Join(SplitSelectorList(node->Text), ", "));
       TSelectorParser again(nullptr);
       again.Parse(written);
-      EXPECT_EQ(Meaning(again), Meaning(parser)) << node->Text;
+      EXPECT_EQ(SelectorMeaning(again), SelectorMeaning(parser)) << node->Text;
     }
     EXPECT_GT(rules, 30) << name;
   }
@@ -626,7 +610,7 @@ TEST_F(SelectorFixture, ConditionsWithAnOpenStringReadBackTheSameWhenWritten) {
     std::string written = parser.WriteSelector();
     TSelectorParser again(nullptr);
     again.Parse(written);
-    EXPECT_EQ(Meaning(again), Meaning(parser)) << text << " written " << written;
+    EXPECT_EQ(SelectorMeaning(again), SelectorMeaning(parser)) << text << " written " << written;
     EXPECT_EQ(again.WriteSelector(), written) << text;
   }
 }
