@@ -5,7 +5,7 @@
 #include "cli/analysis.h"
 #include "cli/json_writer.h"
 #include "cli/level_configuration.h"
-#include "cli/specifications.h"
+#include "cli/css_levels.h"
 #include "cli/stylesheet_io.h"
 #include "cli/text_position.h"
 #include "editor/core/analysis_summary.h"

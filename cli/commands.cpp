@@ -10,7 +10,7 @@
 #include "cli/format_command.h"
 #include "cli/html_command.h"
 #include "cli/info_command.h"
-#include "cli/specs_command.h"
+#include "cli/levels_command.h"
 #include "cli/strip_command.h"
 #include "cli/stylesheet_io.h"
 #include "cli/sweep_command.h"

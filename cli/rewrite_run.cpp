@@ -1,6 +1,6 @@
 #include "cli/rewrite_run.h"
 
-#include "cli/specifications.h"
+#include "cli/css_levels.h"
 #include "cli/stylesheet_io.h"
 #include "engine/document.h"
 #include "engine/spec_file.h"

@@ -16,12 +16,13 @@ TCssRoot::TCssRoot() : dictionary_(std::make_unique<TLexParser>()) {
 TCssRoot::~TCssRoot() = default;
 
 void TCssRoot::LoadFromFile(const std::string& fileName) {
-  FileChecksum = -1;
-  FileName = fileName;
-  LexerMode = false;
+  // Read and decode first, so a file that cannot be read leaves the document as it was.
   std::string bytes = ReadFileBytes(fileName);
   bool hadMark = false;
   std::string text = DecodeFileText(bytes, Format, CodePage, &hadMark);
+  FileChecksum = -1;
+  FileName = fileName;
+  LexerMode = false;
   // Written back as it was read: with a byte-order mark only when it had one.
   if (Format != FileFormat::EightBit) NoByteOrderMark = !hadMark;
   PositionOffset = 0;

@@ -291,16 +291,26 @@ TCheckStructList FillSlots(const TAttributesList& dictionary, const std::vector<
   return list;
 }
 
+namespace {
+
+// The test a value slot puts a token to.
+TMatcher SlotMatcher(const TCheckStruct& slot, const TAttributesList* dictionary) {
+  TMatcher matcher;
+  matcher.Definition = slot.Definition;
+  matcher.SkipKeywords = slot.SkipKeywords;
+  matcher.SkipTypes = slot.SkipTypes;
+  if (dictionary) matcher.GenericFonts = dictionary->GenericFonts;
+  return matcher;
+}
+
+}  // namespace
+
 Distribution DistributeValue(TCheckStructList& slots, std::string_view value) {
   std::vector<std::string> tokens = SplitValueTokens(TrimView(value));
   std::set<std::string> assigned;
   for (TCheckStruct& slot : slots.Slots) {
     if (tokens.empty()) break;
-    TMatcher matcher;
-    matcher.Definition = slot.Definition;
-    matcher.SkipKeywords = slot.SkipKeywords;
-    matcher.SkipTypes = slot.SkipTypes;
-    if (slots.Dictionary) matcher.GenericFonts = slots.Dictionary->GenericFonts;
+    TMatcher matcher = SlotMatcher(slot, slots.Dictionary);
     for (auto it = tokens.begin(); it != tokens.end(); ++it) {
       bool accepted = slots.Dictionary ? Match(*slots.Dictionary, matcher, *it) : true;
       if (accepted) {
@@ -407,11 +417,7 @@ ValueCheckResult CheckShorthandValue(const TAttributesList& dictionary, std::str
       r.Problem = true;
       r.Undistributable = std::any_of(d.LeftoverTokens.begin(), d.LeftoverTokens.end(), [&](const std::string& token) {
         return std::none_of(slots.Slots.begin(), slots.Slots.end(), [&](const TCheckStruct& slot) {
-          TMatcher matcher;
-          matcher.Definition = slot.Definition;
-          matcher.SkipKeywords = slot.SkipKeywords;
-          matcher.SkipTypes = slot.SkipTypes;
-          matcher.GenericFonts = dictionary.GenericFonts;
+          TMatcher matcher = SlotMatcher(slot, &dictionary);
           return Match(dictionary, matcher, token);
         });
       });

@@ -20,7 +20,6 @@ namespace stylewick {
 
 namespace {
 
-
 // The rule a node belongs to for the inspector: itself, or a declaration's rule.
 int RuleOf(const TCssRoot& document, int id) {
   const TCSSNode* node = document.NodeById(id);
@@ -188,7 +187,8 @@ void AnalysisCycle::SelectNode(int id) {
   selected_ = id;
   document_->EditorState.CurrentNodeId = id;
   views_.Navigator->SelectNode(id);
-  views_.QuickJump->SelectNode(RuleOf(*document_, id) >= 0 ? RuleOf(*document_, id) : id);
+  const int rule = RuleOf(*document_, id);
+  views_.QuickJump->SelectNode(rule >= 0 ? rule : id);
   ShowPropertyEditor(id);
 }
 

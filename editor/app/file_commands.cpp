@@ -33,12 +33,23 @@ namespace stylewick {
 
 namespace {
 
-
 const char* const kOpenFilter =
     "CSS file (*.css)|*.css|Lexer file (*.lex)|*.lex|Include file(*.inc)|*.inc|Any file (*.*)|*.*";
 const char* const kSaveFilter = "Cascading stylesheet (*.css)|*.css|Any file (*.*)|*.*";
 
 std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+
+// How a document is read and written.
+TextFormat TextFormatOf(const TCssRoot& document) {
+  return {document.Format, document.CodePage, document.Charset, document.NoByteOrderMark};
+}
+
+void SetTextFormat(TCssRoot& document, const TextFormat& format) {
+  document.Format = format.Format;
+  document.CodePage = format.CodePage;
+  document.Charset = format.Charset;
+  document.NoByteOrderMark = format.NoByteOrderMark;
+}
 
 }  // namespace
 
@@ -170,26 +181,14 @@ TCssRoot& FileCommands::NewDocument(const std::string& text, const std::string& 
 }
 
 bool FileCommands::ReadInto(TCssRoot& document, const std::string& path, const TextFormat& format) {
-  // A failed read leaves the document as it was.
-  const std::string oldName = document.FileName;
-  const int32_t oldChecksum = document.FileChecksum;
-  const FileFormat oldFormat = document.Format;
-  const int oldCodePage = document.CodePage, oldCharset = document.Charset;
-  const bool oldNoMark = document.NoByteOrderMark;
-  document.Format = format.Format;
-  document.CodePage = format.CodePage;
-  document.Charset = format.Charset;
-  document.NoByteOrderMark = format.NoByteOrderMark;
+  // The document reads with its own format fields; a failed read gives the old ones back.
+  const TextFormat old = TextFormatOf(document);
+  SetTextFormat(document, format);
   try {
     document.LoadFromFile(path);
     return true;
   } catch (const std::exception& e) {
-    document.FileName = oldName;
-    document.FileChecksum = oldChecksum;
-    document.Format = oldFormat;
-    document.CodePage = oldCodePage;
-    document.Charset = oldCharset;
-    document.NoByteOrderMark = oldNoMark;
+    SetTextFormat(document, old);
     Tell(int(DialogService::Kind::Error), FromUtf8(e.what()));
     return false;
   }
@@ -257,10 +256,7 @@ void FileCommands::OpenTextAsDocument(const std::string& url, const std::string&
     parts_.Store->ApplyDocumentSettings(*document);
   }
   document->BaseURL = url;
-  document->Format = format.Format;
-  document->CodePage = format.CodePage;
-  document->Charset = format.Charset;
-  document->NoByteOrderMark = format.NoByteOrderMark;
+  SetTextFormat(*document, format);
   document->PositionOffset = 0;
   document->Parse(text);
   if (list.IndexOf(document) == Current()) {
@@ -350,11 +346,11 @@ bool FileCommands::WriteDocument(TCssRoot& document, const std::string& path) {
     if (parts_.Dialogs->Ask(parts_.Window, FromUtf8(reason + ".\nSave it as UTF-8 instead?"), false) !=
         DialogService::Answer::Yes)
       return false;
-    const FileFormat oldFormat = document.Format;
+    const TextFormat old = TextFormatOf(document);
     document.Format = FileFormat::Utf8;
     document.NoByteOrderMark = true;
     if (WriteDocument(document, path)) return true;
-    document.Format = oldFormat;
+    SetTextFormat(document, old);
     return false;
   } catch (const std::exception& e) {
     Tell(int(DialogService::Kind::Error), FromUtf8("Cannot write \"" + path + "\": " + e.what()));

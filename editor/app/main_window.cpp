@@ -42,7 +42,6 @@ namespace stylewick {
 
 namespace {
 
-
 const char* const kNoLexer = "(no lexer)";
 const char* const kLayoutSection = "ToolBars_Layout";
 

@@ -18,7 +18,6 @@ namespace stylewick {
 
 namespace {
 
-
 const char* const kPageFilter = "HTML file (*.htm; *.html)|*.htm;*.html|Any file|*.*";
 
 }  // namespace

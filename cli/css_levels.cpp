@@ -1,4 +1,4 @@
-#include "cli/specifications.h"
+#include "cli/css_levels.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,10 +1,10 @@
-#include "cli/specs_command.h"
+#include "cli/levels_command.h"
 
 #include <filesystem>
 #include <string>
 
 #include "cli/json_writer.h"
-#include "cli/specifications.h"
+#include "cli/css_levels.h"
 #include "cli/stylesheet_io.h"
 #include "engine/dictionary.h"
 #include "engine/document.h"
