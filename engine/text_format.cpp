@@ -67,6 +67,27 @@ bool LooksLikeUtf8(std::string_view bytes) {
   return bad < good;
 }
 
+// UTF-16 without a mark, told by its zero bytes: CSS is mostly Basic Latin,
+// whose code units have a zero high byte, and 8-bit or UTF-8 text has no
+// zero bytes at all. A bounded prefix decides, so big files stay fast.
+FileFormat Utf16OrderWithoutMark(std::string_view bytes) {
+  constexpr size_t kPrefix = 4096;
+  if (bytes.size() < 2 || bytes.size() % 2 != 0) return FileFormat::EightBit;
+  const std::string_view prefix = bytes.substr(0, kPrefix);
+  size_t zeroLow = 0, zeroHigh = 0;  // zero bytes at even and at odd offsets
+  for (size_t i = 0; i + 1 < prefix.size(); i += 2) {
+    if (prefix[i] == 0) ++zeroLow;
+    if (prefix[i + 1] == 0) ++zeroHigh;
+  }
+  const size_t units = prefix.size() / 2;
+  // At least a quarter of the units look like Basic Latin, and zeros in the
+  // other position stay rare (U+0100, U+4E00 and the like have them).
+  auto clear = [units](size_t mine, size_t other) { return mine * 4 >= units && other * 16 <= mine; };
+  if (clear(zeroHigh, zeroLow)) return FileFormat::Utf16LE;
+  if (clear(zeroLow, zeroHigh)) return FileFormat::Utf16BE;
+  return FileFormat::EightBit;
+}
+
 }  // namespace
 
 void ScriptOfText(std::string_view utf8, int& charset, int& codePage) {
@@ -105,6 +126,9 @@ TextFormat DetectTextFormatOfBytes(std::string_view bytes) {
     f.Format = FileFormat::Utf16LE;
   } else if (starts("\xFE\xFF")) {
     f.Format = FileFormat::Utf16BE;
+  } else if (FileFormat order = Utf16OrderWithoutMark(bytes); order != FileFormat::EightBit) {
+    f.Format = order;
+    f.NoByteOrderMark = true;
   } else if (bytes.size() > 1 && LooksLikeUtf8(bytes)) {
     f.Format = FileFormat::Utf8;
     f.NoByteOrderMark = true;

@@ -21,8 +21,8 @@ struct TextFormat {
   bool NoByteOrderMark = false;
 };
 
-// The encoding a file not seen before is opened with: its byte-order mark, a
-// test for UTF-8 without one, and the script of its text.
+// The encoding a file not seen before is opened with: its byte-order mark,
+// tests for UTF-16 and UTF-8 without one, and the script of its text.
 TextFormat DetectTextFormat(const std::string& fileName);
 TextFormat DetectTextFormatOfBytes(std::string_view bytes);
 

@@ -30,7 +30,7 @@ TEST(Check, TextLinesInPositionOrderWithSummary) {
   // The editor's status line; faults.css has 162 bytes, one character of them two long.
   EXPECT_TRUE(std::regex_match(
       r.err, std::regex("stylewick-cli: 1 file checked: 3 errors, 1 warnings, 2 hints, 0 notes, "
-                        "161 bytes, [0-9]+\\.[0-9]{4} ms\n")))
+                        "161 characters, [0-9]+\\.[0-9]{4} ms\n")))
       << r.err;
 }
 

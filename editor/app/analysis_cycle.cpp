@@ -14,6 +14,9 @@
 #include "editor/app/messages_panel.h"
 #include "editor/app/navigator_panel.h"
 #include "editor/app/quick_jump_box.h"
+#include "editor/app/status_summary.h"
+#include "editor/core/message_list.h"
+#include "editor/core/message_range.h"
 #include "engine/document.h"
 
 namespace stylewick {
@@ -26,6 +29,21 @@ int RuleOf(const TCssRoot& document, int id) {
   if (!node) return -1;
   if (IsProperty(node)) return node->Parent && node->Parent != &document ? node->Parent->Id : -1;
   return IsExactRule(node) ? node->Id : -1;
+}
+
+// Every message with a position, marked over the text it is about.
+std::vector<CssEditor::MessageMark> MessageMarksOf(const TCssRoot& document) {
+  std::vector<CssEditor::MessageMark> marks;
+  const TCssErrorBuffer& messages = document.Messages();
+  constexpr int kAllLevels = 3;
+  for (const MessageRow& row : MessageRows(messages, kAllLevels, arrangement::Plain)) {
+    if (row.Position < 0 || row.Position >= int32_t(document.Source.size())) continue;
+    const ByteRange range = MessageRange(document.Source, row.Position, row.Text);
+    QString text = FromUtf8(row.Caption);
+    if (!row.Text.empty()) text += ": " + FromUtf8(row.Text);
+    marks.push_back({range.Start, range.End, int(row.Level), text});
+  }
+  return marks;
 }
 
 }  // namespace
@@ -117,9 +135,11 @@ void AnalysisCycle::ReloadAnalysis() {
   views_.Navigator->Show(&document);
   views_.QuickJump->Show(&document);
   views_.Editor->ShowBadWords(document.BadWords);
+  views_.Editor->ShowMessageMarks(MessageMarksOf(document));
   // A parse that failed as a whole leaves the summary of the last one that did not.
   if (views_.Summary && parsed)
-    views_.Summary->setText(FromUtf8(AnalysisSummary(document.Messages(), document.Source, lastMilliseconds_)));
+    views_.Summary->Show(document.Messages().CountByLevel(),
+                         AnalysisSummary(document.Messages(), document.Source, lastMilliseconds_));
   // Node numbers of the old tree name other nodes now. The at-rule editor
   // keeps a copy of its rule: the next selection shows it again (and after
   // its own change opens the same row).
@@ -255,7 +275,7 @@ void AnalysisCycle::OnPositionChosen(int offset) {
   // Moving the caret selects the node there, which clears marks: the mark comes after.
   views_.Editor->SetCaretOffset(offset);
   views_.Editor->MarkPosition(offset, true);
-  views_.Editor->ensureCursorVisible();
+  views_.Editor->CentreLineOf(offset);
 }
 
 void AnalysisCycle::ReplaceRange(int start, int end, const std::string& text) {

@@ -27,6 +27,7 @@ class LevelTable;
 class MessagesPanel;
 class NavigatorPanel;
 class QuickJumpBox;
+class StatusSummary;
 class TCssRoot;
 
 // The editor's text without a copy; valid until the text changes.
@@ -44,7 +45,7 @@ public:
     QStackedWidget* PropertyPages = nullptr;  // the inspector's page and the at-rule editor
     QWidget* InspectorPage = nullptr;
     QDockWidget* PropertyDock = nullptr;      // "Property editor"
-    QLabel* Summary = nullptr;                // status panel 2
+    StatusSummary* Summary = nullptr;         // status panel 2
     QPlainTextEdit* StatusLog = nullptr;      // "Status info"
     QAction* DeleteComponent = nullptr;       // its caption names what it would delete
   };

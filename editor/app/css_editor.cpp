@@ -3,10 +3,15 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 #include "editor/app/hgl_lexer.h"
+#include "editor/core/line_ends.h"
 
 namespace stylewick {
 
@@ -24,6 +29,18 @@ const QColor kBadValueColor(255, 0, 0);  // ColorValue 255
 const QColor kBadNameColor(128, 0, 0);   // ColorValue 128
 const QColor kErrorMarkColor(220, 0, 0);
 const QColor kNodeMarkColor(0, 90, 200);
+const QColor kMessageErrorColor(210, 0, 0);
+const QColor kMessageWarningColor(230, 140, 0);
+const QColor kMessageInfoColor(40, 110, 200);
+const QColor kCaretLineColor(232, 242, 254);
+constexpr int kDwellMilliseconds = 500;
+constexpr size_t kMostMessageMarks = 10000;  // beyond that, marks cost more than they tell
+
+int MessageIndicator(int level) {
+  if (level <= 2) return CssEditor::kMessageErrorIndicator;
+  if (level == 3) return CssEditor::kMessageWarningIndicator;
+  return CssEditor::kMessageInfoIndicator;
+}
 
 // A bookmark's gutter picture: its number on a small tag.
 QImage BookmarkImage(int slot) {
@@ -59,6 +76,16 @@ CssEditor::CssEditor(QWidget* parent) : QsciScintilla(parent) {
   connect(this, &Base::SCN_MODIFIED, this, &CssEditor::OnModified);
   connect(this, &Base::SCN_UPDATEUI, this, [this](int) { CheckCaret(); });
   connect(this, &QsciScintilla::linesChanged, this, &CssEditor::UpdateLineNumberWidth);
+  connect(this, &Base::SCN_CHARADDED, this, &CssEditor::OnCharacterAdded);
+  connect(this, &Base::SCN_DWELLSTART, this, &CssEditor::ShowMessageTip);
+  connect(this, &Base::SCN_DWELLEND, this, [](int, int, int) { QToolTip::hideText(); });
+  SendScintilla(SCI_SETMOUSEDWELLTIME, kDwellMilliseconds);
+  // Ctrl+/ toggles a comment here (a window action), not a move by word part.
+  if (QsciCommand* command = standardCommands()->boundTo(int(Qt::Key_Slash) | int(Qt::CTRL))) command->setKey(0);
+  setCaretLineVisible(true);
+  setCaretLineBackgroundColor(kCaretLineColor);
+  setIndentationGuides(true);
+  setAccessibleName(tr("Stylesheet text"));
   ApplyEditorSettings(EditorConfiguration{});
 }
 
@@ -87,6 +114,12 @@ void CssEditor::DefineMarks() {
     SendScintilla(SCI_INDICSETALPHA, indicator, 40);
     SendScintilla(SCI_INDICSETOUTLINEALPHA, indicator, 255);
   }
+  indicatorDefine(SquiggleLowIndicator, kMessageErrorIndicator);
+  setIndicatorForegroundColor(kMessageErrorColor, kMessageErrorIndicator);
+  indicatorDefine(SquiggleLowIndicator, kMessageWarningIndicator);
+  setIndicatorForegroundColor(kMessageWarningColor, kMessageWarningIndicator);
+  indicatorDefine(DotsIndicator, kMessageInfoIndicator);
+  setIndicatorForegroundColor(kMessageInfoColor, kMessageInfoIndicator);
 }
 
 // ---- Text and offsets ----
@@ -117,14 +150,23 @@ void CssEditor::SetUtf8Text(const std::string& text) {
   const int anchor = int(SendScintilla(SCI_GETANCHOR));
   const int topLine = firstVisibleLine();
   badWords_.clear();
+  messageMarks_.clear();
   markedPosition_ = -1;
   bookmarkHandles_.fill(-1);
+  // Markers on the first line outlive the text they were set on.
+  for (int marker = 0; marker <= kNodeMarker; ++marker) markerDeleteAll(marker);
   SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
   SendScintilla(SCI_CLEARALL);
   SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(text.size()), text.data());
   SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETSAVEPOINT);
+  // Enter inserts the line end the text already uses; existing ends keep their bytes.
+  switch (DominantLineEnd(text)) {
+    case LineEnd::CrLf: setEolMode(EolWindows); break;
+    case LineEnd::Cr: setEolMode(EolMac); break;
+    case LineEnd::Lf: setEolMode(EolUnix); break;
+  }
   SendScintilla(SCI_SETANCHOR, Clamp(anchor));
   SendScintilla(SCI_SETCURRENTPOS, Clamp(caret));
   setFirstVisibleLine(std::min(topLine, std::max(0, lines() - 1)));
@@ -203,6 +245,8 @@ void CssEditor::InstallLexer(std::unique_ptr<HglLexer> lexer) {
   setMarginsFont(font_);
   UpdateLineNumberWidth();
   SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+  // The whole text in the new colours at once, not only after the next edit.
+  recolor();
 }
 
 const HighlightDefinition* CssEditor::Highlighter() const { return lexer_ ? &lexer_->Definition() : nullptr; }
@@ -217,6 +261,7 @@ void CssEditor::ShowBadWords(const TBadWords& words) {
 void CssEditor::SetSpellingEnabled(bool enabled) {
   spellingEnabled_ = enabled;
   FillBadWords();
+  FillMessageMarks();
 }
 
 void CssEditor::FillBadWords() {
@@ -332,6 +377,7 @@ void CssEditor::ApplyEditorSettings(const EditorConfiguration& settings) {
   setExtraDescent(extra - extra / 2);
   setTabWidth(std::clamp(settings.TabWidth, 1, 64));
   setWrapMode(settings.EditorWordWrap ? WrapWord : WrapNone);
+  setBraceMatching(settings.EditorMatchBrackets ? SloppyBraceMatch : NoBraceMatch);
 
   const EditorOptionFlags& o = settings.Options;
   setAutoIndent(o.oAutoIndent);
@@ -342,7 +388,9 @@ void CssEditor::ApplyEditorSettings(const EditorConfiguration& settings) {
   setBackspaceUnindents(o.oSmartTabDelete);
   setIndentationsUseTabs(!o.oTabsToSpaces);
   SendScintilla(SCI_SETENDATLASTLINE, o.oScrollPastEOF ? 0UL : 1UL);
-  SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, o.oScrollPastEOL ? SCVS_USERACCESSIBLE : SCVS_NONE);
+  // A click past the end of a line puts the caret at its end: virtual space
+  // would pad blanks into the file on typing, which no one asked for.
+  SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_NONE);
   setWhitespaceVisibility(o.oShowSpecialChars ? WsVisible : WsInvisible);
   setEolVisibility(o.oShowSpecialChars);
   const unsigned long home = SCK_HOME;
@@ -365,6 +413,127 @@ bool CssEditor::event(QEvent* event) {
     }
   }
   return QsciScintilla::event(event);
+}
+
+void CssEditor::keyPressEvent(QKeyEvent* event) {
+  // A shortcut with Ctrl, Alt or Meta that no editor command takes belongs to
+  // the window (menus, actions); it never types its character into the text.
+  const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (held && !event->text().isEmpty() &&
+      !standardCommands()->boundTo(event->key() | int(event->modifiers() & ~Qt::KeypadModifier))) {
+    event->ignore();
+    return;
+  }
+  QsciScintilla::keyPressEvent(event);
+}
+
+void CssEditor::OnCharacterAdded(int character) {
+  if (!autoIndent()) return;
+  const int caret = CaretOffset();
+  const int line = int(SendScintilla(SCI_LINEFROMPOSITION, caret));
+  if ((character == '\n' || character == '\r') && line > 0) {
+    // Scintilla kept the previous line's indentation; after an opening brace one level more.
+    const int previous = line - 1;
+    const int end = int(SendScintilla(SCI_GETLINEENDPOSITION, previous));
+    int last = end - 1;
+    const int start = int(SendScintilla(SCI_POSITIONFROMLINE, previous));
+    while (last >= start && (SendScintilla(SCI_GETCHARAT, last) == ' ' || SendScintilla(SCI_GETCHARAT, last) == '\t'))
+      --last;
+    if (last >= start && SendScintilla(SCI_GETCHARAT, last) == '{')
+      IndentLine(line, indentation(previous) + IndentUnit());
+  } else if (character == '}') {
+    // A closing brace typed first on its line goes back to its block's indentation.
+    const int start = int(SendScintilla(SCI_POSITIONFROMLINE, line));
+    const int indentEnd = int(SendScintilla(SCI_GETLINEINDENTPOSITION, line));
+    if (indentEnd != caret - 1 || indentEnd == start) return;
+    const int open = MatchingOpenBrace(caret - 1);
+    if (open < 0) return;
+    IndentLine(line, indentation(int(SendScintilla(SCI_LINEFROMPOSITION, open))));
+  }
+}
+
+int CssEditor::MatchingOpenBrace(int closing) const {
+  // Counted by hand: Scintilla's own match wants styled text, and the brace
+  // just typed is not styled yet.
+  const std::string_view text(reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER)),
+                              size_t(TextLength()));
+  int depth = 0;
+  for (int at = closing; at >= 0; --at) {
+    if (text[size_t(at)] == '}') ++depth;
+    else if (text[size_t(at)] == '{' && --depth == 0) return at;
+  }
+  return -1;
+}
+
+void CssEditor::IndentLine(int line, int width) {
+  const int before = indentation(line);
+  if (before == width) return;
+  const int caret = CaretOffset();
+  const int indentEnd = int(SendScintilla(SCI_GETLINEINDENTPOSITION, line));
+  setIndentation(line, std::max(0, width));
+  // The caret stays after the indentation it stood in or behind.
+  const int moved = int(SendScintilla(SCI_GETLINEINDENTPOSITION, line)) - indentEnd;
+  SetCaretOffset(caret + moved);
+}
+
+int CssEditor::IndentUnit() const {
+  const int width = indentationWidth();
+  return width > 0 ? width : tabWidth();
+}
+
+// ---- Message marks ----
+
+void CssEditor::ShowMessageMarks(std::vector<MessageMark> marks) {
+  if (marks.size() > kMostMessageMarks) marks.resize(kMostMessageMarks);
+  messageMarks_ = std::move(marks);
+  FillMessageMarks();
+}
+
+void CssEditor::FillMessageMarks() {
+  const int length = TextLength();
+  for (int indicator : {kMessageErrorIndicator, kMessageWarningIndicator, kMessageInfoIndicator}) {
+    SendScintilla(SCI_SETINDICATORCURRENT, indicator);
+    SendScintilla(SCI_INDICATORCLEARRANGE, 0, length);
+  }
+  for (const MessageMark& mark : messageMarks_) {
+    const int start = Clamp(mark.Start);
+    const int end = Clamp(mark.End);
+    if (end <= start) continue;
+    // The bad-word underline already says it there.
+    const bool underlined = spellingEnabled_ && std::any_of(badWords_.begin(), badWords_.end(), [&](const TBadWord& w) {
+                              return w.StartPos < end && start < w.EndPos;
+                            });
+    if (underlined) continue;
+    SendScintilla(SCI_SETINDICATORCURRENT, MessageIndicator(mark.Level));
+    SendScintilla(SCI_INDICATORFILLRANGE, start, end - start);
+  }
+}
+
+QString CssEditor::MessageTextAt(int offset) const {
+  QStringList texts;
+  for (const MessageMark& mark : messageMarks_)
+    if (mark.Start <= offset && offset < std::max(mark.End, mark.Start + 1)) texts << mark.Text;
+  return texts.join('\n');
+}
+
+void CssEditor::ShowMessageTip(int position, int x, int y) {
+  if (position < 0) return;
+  const QString text = MessageTextAt(position);
+  if (!text.isEmpty()) QToolTip::showText(viewport()->mapToGlobal(QPoint(x, y)), text, viewport());
+}
+
+QString CssEditor::LineEndName() const {
+  switch (eolMode()) {
+    case EolWindows: return "CRLF";
+    case EolMac: return "CR";
+    default: return "LF";
+  }
+}
+
+void CssEditor::CentreLineOf(int offset) {
+  const int line = int(SendScintilla(SCI_LINEFROMPOSITION, Clamp(offset)));
+  const int visible = int(SendScintilla(SCI_LINESONSCREEN));
+  setFirstVisibleLine(std::max(0, line - visible / 2));
 }
 
 void CssEditor::paintEvent(QPaintEvent* event) {

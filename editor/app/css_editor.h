@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,25 @@ public:
   void SetSpellingEnabled(bool enabled);
   bool SpellingEnabled() const { return spellingEnabled_; }
 
+  // A message of the last analysis marked in the text, its text shown when
+  // the mouse rests on it. Level is the message level (1 to 5).
+  struct MessageMark {
+    int Start = 0;
+    int End = 0;
+    int Level = 0;
+    QString Text;
+  };
+  // Replaces the message marks; ranges under a bad-word underline are left to it.
+  void ShowMessageMarks(std::vector<MessageMark> marks);
+  const std::vector<MessageMark>& MessageMarks() const { return messageMarks_; }
+  // The text of the message marked at offset; empty when none is.
+  QString MessageTextAt(int offset) const;
+
+  // The line end Enter inserts: set from the text by SetUtf8Text.
+  QString LineEndName() const;
+  // Scrolls so that the line of offset is in the middle of the view.
+  void CentreLineOf(int offset);
+
   // Marks the character at offset and its line, in the error or the node
   // style; one mark at a time.
   void MarkPosition(int offset, bool error);
@@ -107,6 +127,9 @@ public:
   static constexpr int kBadNameIndicator = 21;
   static constexpr int kErrorMarkIndicator = 22;
   static constexpr int kNodeMarkIndicator = 23;
+  static constexpr int kMessageErrorIndicator = 24;
+  static constexpr int kMessageWarningIndicator = 25;
+  static constexpr int kMessageInfoIndicator = 26;  // hints and notes
   static constexpr int kErrorMarker = 10;  // markers 0 to 9 are the bookmarks
   static constexpr int kNodeMarker = 11;
 
@@ -119,12 +142,19 @@ signals:
 
 protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
 private:
   void OnModified(int position, int type, const char* text, int length, int linesAdded, int line, int foldNow,
                   int foldBefore, int token, int annotationLines);
   void CheckCaret();
+  void OnCharacterAdded(int character);
+  void IndentLine(int line, int width);
+  int IndentUnit() const;
+  int MatchingOpenBrace(int closing) const;
+  void FillMessageMarks();
+  void ShowMessageTip(int position, int x, int y);
   int Clamp(int offset) const;
   void FillBadWords();
   void UpdateLineNumberWidth();
@@ -135,6 +165,7 @@ private:
   QString highlighterError_;
   QFont font_;
   TBadWords badWords_;
+  std::vector<MessageMark> messageMarks_;
   bool spellingEnabled_ = true;
   int markedPosition_ = -1;
   bool markIsError_ = false;

@@ -1,5 +1,6 @@
 #include "editor/app/document_tabs.h"
 
+#include <QAction>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QStyle>
@@ -15,20 +16,28 @@ const QColor kModifiedColor(128, 0, 0);
 
 }  // namespace
 
-DocumentTabs::DocumentTabs(QWidget* parent) : QTabBar(parent), closeButton_(new QToolButton) {
+DocumentTabs::DocumentTabs(QWidget* parent)
+    : QTabBar(parent), next_(new QAction(tr("Next document"), this)), previous_(new QAction(tr("Previous document"), this)) {
+  next_->setObjectName("actNextDocument");
+  next_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+  previous_->setObjectName("actPreviousDocument");
+  previous_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                           QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+  connect(next_, &QAction::triggered, this, [this] { SelectNeighbour(1); });
+  connect(previous_, &QAction::triggered, this, [this] { SelectNeighbour(-1); });
+  addActions({next_, previous_});
   setDocumentMode(true);
   setExpanding(false);
   setUsesScrollButtons(true);
   setElideMode(Qt::ElideNone);
-  closeButton_->setAutoRaise(true);
-  closeButton_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-  closeButton_->setIconSize(QSize(10, 10));
-  closeButton_->setFixedSize(16, 16);
-  closeButton_->setCursor(Qt::PointingHandCursor);
-  closeButton_->setToolTip(tr("Close"));
-  closeButton_->setObjectName("tabCloseButton");
-  connect(closeButton_, &QToolButton::clicked, this, &DocumentTabs::closeRequested);
-  connect(this, &QTabBar::currentChanged, this, [this](int) { MoveCloseButton(); });
+  // Tabs are switched with Ctrl+Tab and Ctrl+PgDn; a focused strip would only swallow typing.
+  setFocusPolicy(Qt::NoFocus);
+  setAccessibleName(tr("Documents"));
+  connect(this, &QTabBar::currentChanged, this, [this](int) { ShowCloseButtonOnSelected(); });
+}
+
+void DocumentTabs::SelectNeighbour(int step) {
+  if (count() > 1) setCurrentIndex((currentIndex() + step + count()) % count());
 }
 
 void DocumentTabs::SetModified(int index, bool modified) {
@@ -41,11 +50,37 @@ void DocumentTabs::SetModified(int index, bool modified) {
 
 bool DocumentTabs::IsModified(int index) const { return tabData(index).toBool(); }
 
-void DocumentTabs::SetCloseEnabled(bool enabled) { closeButton_->setEnabled(enabled); }
+void DocumentTabs::SetCloseEnabled(bool enabled) {
+  closeEnabled_ = enabled;
+  ShowCloseButtonOnSelected();
+}
+
+QToolButton* DocumentTabs::CloseButton() const {
+  return currentIndex() < 0 ? nullptr : qobject_cast<QToolButton*>(tabButton(currentIndex(), LeftSide));
+}
 
 void DocumentTabs::tabInserted(int index) {
   QTabBar::tabInserted(index);
-  MoveCloseButton();
+  // Every tab owns its button, so removing a tab (which deletes its buttons)
+  // never leaves another tab pointing at a freed one.
+  auto* button = new QToolButton(this);
+  button->setAutoRaise(true);
+  button->setIcon(QIcon::fromTheme("window-close", style()->standardIcon(QStyle::SP_TitleBarCloseButton)));
+  button->setIconSize(QSize(10, 10));
+  button->setFixedSize(16, 16);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setToolTip(tr("Close"));
+  button->setAccessibleName(tr("Close document"));
+  button->setObjectName("tabCloseButton");
+  connect(button, &QToolButton::clicked, this, &DocumentTabs::closeRequested);
+  setTabButton(index, LeftSide, button);
+  ShowCloseButtonOnSelected();
+}
+
+void DocumentTabs::tabRemoved(int index) {
+  QTabBar::tabRemoved(index);
+  ShowCloseButtonOnSelected();
 }
 
 void DocumentTabs::SetCaption(int index, const QString& caption) {
@@ -55,12 +90,12 @@ void DocumentTabs::SetCaption(int index, const QString& caption) {
   setTabIcon(index, icons.icon(QFileInfo(caption)));
 }
 
-void DocumentTabs::MoveCloseButton() {
-  for (int k = 0; k < count(); ++k)
-    if (k != currentIndex() && tabButton(k, QTabBar::LeftSide) == closeButton_) setTabButton(k, LeftSide, nullptr);
-  if (currentIndex() >= 0 && tabButton(currentIndex(), LeftSide) != closeButton_) {
-    setTabButton(currentIndex(), LeftSide, closeButton_);
-    closeButton_->show();
+void DocumentTabs::ShowCloseButtonOnSelected() {
+  for (int k = 0; k < count(); ++k) {
+    if (QWidget* button = tabButton(k, LeftSide)) {
+      button->setVisible(k == currentIndex());
+      button->setEnabled(closeEnabled_);
+    }
   }
 }
 
@@ -85,6 +120,7 @@ void DocumentTabs::paintEvent(QPaintEvent*) {
     option.text.clear();
     // The selected tab has its close button where the others show their file's icon.
     if (k == currentIndex()) option.icon = QIcon();
+    else option.leftButtonSize = QSize();
     painter.drawControl(QStyle::CE_TabBarTabShape, option);
     painter.drawControl(QStyle::CE_TabBarTabLabel, option);
     QFont font = painter.font();

@@ -4,6 +4,7 @@
 
 #include <QTabBar>
 
+class QAction;
 class QToolButton;
 
 namespace stylewick {
@@ -19,7 +20,12 @@ public:
   bool IsModified(int index) const;
   // The close button's look follows the "Close" action.
   void SetCloseEnabled(bool enabled);
-  QToolButton* CloseButton() const { return closeButton_; }
+  // The selected tab's close button; null without tabs.
+  QToolButton* CloseButton() const;
+  // Ctrl+Tab / Ctrl+PgDn and Ctrl+Shift+Tab / Ctrl+PgUp, cycling through the tabs.
+  QAction* NextTabAction() const { return next_; }
+  QAction* PreviousTabAction() const { return previous_; }
+  void SelectNeighbour(int step);
 
 signals:
   void closeRequested();
@@ -28,11 +34,14 @@ protected:
   void paintEvent(QPaintEvent* event) override;
   QSize tabSizeHint(int index) const override;
   void tabInserted(int index) override;
+  void tabRemoved(int index) override;
 
 private:
-  void MoveCloseButton();
+  void ShowCloseButtonOnSelected();
 
-  QToolButton* closeButton_;
+  bool closeEnabled_ = true;
+  QAction* next_;
+  QAction* previous_;
 };
 
 }  // namespace stylewick

@@ -39,7 +39,8 @@ const char* const kSaveFilter = "Cascading stylesheet (*.css)|*.css|Any file (*.
 
 std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
-// How a document is read and written.
+}  // namespace
+
 TextFormat TextFormatOf(const TCssRoot& document) {
   return {document.Format, document.CodePage, document.Charset, document.NoByteOrderMark};
 }
@@ -50,8 +51,6 @@ void SetTextFormat(TCssRoot& document, const TextFormat& format) {
   document.Charset = format.Charset;
   document.NoByteOrderMark = format.NoByteOrderMark;
 }
-
-}  // namespace
 
 FileCommands::FileCommands(const Parts& parts, QObject* parent)
     : QObject(parent),
@@ -129,19 +128,31 @@ void FileCommands::SaveViewState() {
     if (editor.BookmarkAt(slot).Set) state.Bookmarks[slot] = editor.BookmarkAt(slot).Line;
 }
 
+void FileCommands::RestoreViewState(const DocumentEditorState& state) {
+  CssEditor& editor = *parts_.Editor;
+  const int selectionEnd = state.SelStart + std::max(0, state.SelLength);
+  const int anchor = state.SelLength <= 0 ? state.CaretPos : state.CaretPos == state.SelStart ? selectionEnd : state.SelStart;
+  editor.SelectRange(anchor, state.CaretPos);
+  editor.setFirstVisibleLine(std::clamp(state.TopLine, 0, std::max(0, editor.lines() - 1)));
+  editor.ClearBookmarks();
+  const auto& marks = state.Bookmarks;
+  for (int slot = 0; slot < int(marks.size()) && slot < CssEditor::kBookmarkCount; ++slot)
+    if (marks[slot] >= 0 && marks[slot] < editor.lines()) editor.SetBookmark(slot, marks[slot], 0);
+}
+
 void FileCommands::OnTabChanged(int index) {
   if (switching_ || index < 0 || index >= parts_.Documents->Count()) return;
   switching_ = true;
   SaveViewState();
   TCssRoot& document = parts_.Documents->Document(index);
   shown_ = index;
+  // Each document comes back with its own caret, selection, top line and
+  // bookmarks; a new one starts at the top. Putting the text in moves the
+  // caret, which the document would take for its own: the state is read first.
+  const DocumentEditorState state = document.EditorState;
   parts_.Cycle->SetDocument(&document);
-  // The editor keeps its own caret and top line; the document brings its bookmarks.
   parts_.Editor->SetUtf8Text(document.Source);
-  parts_.Editor->ClearBookmarks();
-  const auto& marks = document.EditorState.Bookmarks;
-  for (int slot = 0; slot < int(marks.size()) && slot < CssEditor::kBookmarkCount; ++slot)
-    if (marks[slot] >= 0 && marks[slot] < parts_.Editor->lines()) parts_.Editor->SetBookmark(slot, marks[slot], 0);
+  RestoreViewState(state);
   parts_.Editor->SetSpellingEnabled(parts_.Store->Values.Parser.SpellingEnabled);
   UpdateCaption();
   parts_.Cycle->ReloadAnalysis();
@@ -218,7 +229,9 @@ bool FileCommands::OpenDocumentWith(const std::string& rawPath, const TextFormat
     TCssRoot& document = CurrentDocument();
     if (!ReadInto(document, path, format)) return false;
     list.SetCaption(Current(), FileCaption(path));
+    document.EditorState = {};
     parts_.Editor->SetUtf8Text(document.Source);
+    RestoreViewState({});
     parts_.Cycle->ReloadAnalysis();
     document.SetModified(false);
     UpdateCaption();
@@ -563,9 +576,25 @@ void FileCommands::OpenDropped(const QStringList& paths) {
 void FileCommands::OpenArguments(const QStringList& arguments) {
   for (const QString& argument : arguments) {
     const std::string path = ToUtf8(argument);
-    if (IsStylesheetArgument(path)) OpenDocument(path);
-    else OpenPage(path);
+    if (!IsStylesheetArgument(path)) OpenPage(path);
+    else if (FileExists(path) || parts_.Documents->FindDocumentByFileName(ComparablePath(path)) >= 0) OpenDocument(path);
+    else NewNamedDocument(path);
   }
+}
+
+void FileCommands::NewNamedDocument(const std::string& rawPath) {
+  // As editors on Linux do: a file named to be made starts empty under its
+  // name, and the first save creates it.
+  const std::string path = ComparablePath(rawPath);
+  DocumentList& list = *parts_.Documents;
+  TCssRoot& document = NewDocument();
+  const int index = list.IndexOf(&document);
+  document.FileName = path;
+  document.FileChecksum = -1;
+  SetTextFormat(document, TextFormat{FileFormat::Utf8, kSystemCodePage, kSystemCharset, true});
+  list.SetCaption(index, FileCaption(path));
+  if (index == Current()) UpdateCaption();
+  emit stateChanged();
 }
 
 bool FileCommands::eventFilter(QObject* watched, QEvent* event) {

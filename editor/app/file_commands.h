@@ -25,6 +25,11 @@ class DialogService;
 class DocumentList;
 class DocumentTabs;
 class TCssRoot;
+struct DocumentEditorState;
+
+// How a document is read and written.
+TextFormat TextFormatOf(const TCssRoot& document);
+void SetTextFormat(TCssRoot& document, const TextFormat& format);
 
 class FileCommands : public QObject {
   Q_OBJECT
@@ -88,6 +93,8 @@ public:
 
   // Stylesheets first, then pages; other files are ignored.
   void OpenDropped(const QStringList& paths);
+  // Stylesheets named on the command line; one that does not exist yet opens
+  // as an empty, unsaved document with that name.
   void OpenArguments(const QStringList& arguments);
   // The changed-on-disk check of every document with a file.
   void CheckFilesChanged();
@@ -117,6 +124,8 @@ private:
   void RestoreState(TCssRoot& document);
   void StoreState(int index);
   void SaveViewState();
+  void RestoreViewState(const DocumentEditorState& state);
+  void NewNamedDocument(const std::string& path);
   void Tell(int kind, const QString& text);
   void FillRecentFiles();
   void FillRecentDirectories();

@@ -4,6 +4,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include "editor/app/theme_icons.h"
 
 namespace stylewick {
 
@@ -13,7 +18,7 @@ struct ActionEntry {
   const char* Name;
   const char* Category;
   const char* Caption;
-  const char* Shortcut;
+  const char* Shortcut;  // alternatives separated by "|"
 };
 
 const ActionEntry kActions[] = {
@@ -26,13 +31,13 @@ const ActionEntry kActions[] = {
     {"actSave", "File", "Save", "Ctrl+S"},
     {"actSaveAs", "File", "Save as", "Ctrl+Alt+S"},
     {"actFileProperties", "File", "Document properties", "Ctrl+Alt+P"},
-    {"actClose", "File", "Close", ""},
-    {"actCloseAll", "File", "Close all", ""},
+    {"actClose", "File", "Close", "Ctrl+W"},
+    {"actCloseAll", "File", "Close all", "Ctrl+Shift+W"},
     {"actPrintPreview", "File", "Print preview", ""},
     {"actPrint", "File", "Print", "Ctrl+P"},
-    {"actExit", "File", "Exit", ""},
+    {"actExit", "File", "Exit", "Ctrl+Q"},
     {"actUndo", "Edit", "Undo", "Ctrl+Z"},
-    {"actRedo", "Edit", "Redo", "Ctrl+Alt+Z"},
+    {"actRedo", "Edit", "Redo", "Ctrl+Alt+Z|Ctrl+Shift+Z"},
     {"actCut", "Edit", "Cut", "Ctrl+X"},
     {"actCopy", "Edit", "Copy", "Ctrl+C"},
     {"actPaste", "Edit", "Paste", "Ctrl+V"},
@@ -113,36 +118,47 @@ struct MenuEntry {
 };
 
 const MenuEntry kMenus[] = {
-    {"File",
+    {"&File",
      {"actNew", "actNewFrom", "actOpen", "actOpenURL", "actOpenFromHTML", "actInsertStylesheet", "-", "actSave",
       "actSaveAs", "actFileProperties", "-", "+Recent files", "+Recent URLs", "+Recent directories", "-",
       "!Start remote agent", "!Download", "!Upload", "-", "actClose", "actCloseAll", "-", "actPrintPreview",
       "actPrint", "-", "actExit"}},
-    {"Edit",
+    {"&Edit",
      {"actUndo", "actRedo", "-", "actCut", "actCopy", "actPaste", "actDelete", "actSelectAll", "-", "actAppendCut",
       "actAppendCopy", "actPasteCommented", "-", "actIndentBlock", "actUnindentblock", "-", "actGetMembersList",
       "actDoAutocomplete"}},
-    {"Search",
+    {"&Search",
      {"actFind", "actReplace", "actSearchForward", "actSearchBackward", "-", "actGotoLine", "actAddBookmark",
       "actClearBookmarks", "-", "actGoToProperty", "actShowErrorInfo"}},
-    {"View",
+    {"&View",
      {"actFullscreen", "-", "+Parser tree", "+Messages", "actEnableDisableFonding", "-", "actSwitchLineal",
       "+Panels", "!Paint scale", "-", "!Shortcuts", "!Toolbars", "!Language"}},
-    {"Rules",
+    {"&Rules",
      {"actSelectorAssistant", "-", "actAddSelector", "actAddIDSelector", "actAddElementSelector", "-",
       "actAddmediaRule", "actAddImportRule", "actAddCharset", "actAddComment", "-", "actDeleteSelector",
       "actNodeUp", "actNodeDown", "-", "actSwithcImportant", "actDeleteProperty"}},
-    {"Preview", {"actPreview", "actPreviewWith", "actInternalPreview", "actLivePreview", "-", "!Document type",
+    {"&Preview", {"actPreview", "actPreviewWith", "actInternalPreview", "actLivePreview", "-", "!Document type",
                  "!System browser"}},
-    {"Tools",
+    {"&Tools",
      {"actCheckSyntax", "-", "actValidatorSettings", "actValidateW3C", "-", "actFormatSelector", "actFormatSource",
       "actSweep", "actConvertColors", "-", "actExpandLinks", "actExtractLinks", "actDownloadLinks",
       "actDownloadHTMLLinks", "-", "actRemoveEmbeddedTags", "actRemoveComments", "actEncloseInCData",
       "actEncloseInHTML", "-", "actIntegration", "actSettings"}},
-    {"Help", {"!Help system"}},
+    {"&Help", {"!Help system"}},
 };
 
 const char* const kUnavailableTip = "This feature is not available yet.";
+
+// Alt pressed and released alone reaches the menu bar, as F10 does.
+class AltKeyMenuStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
 
 }  // namespace
 
@@ -169,7 +185,9 @@ MainActions::MainActions(QMainWindow* window) : QObject(window) {
     auto* action = new QAction(QString::fromUtf8(entry.Caption), window);
     action->setObjectName(entry.Name);
     action->setProperty("category", QString::fromUtf8(entry.Category));
-    if (*entry.Shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(entry.Shortcut)));
+    QList<QKeySequence> shortcuts;
+    for (const QString& keys : QString::fromUtf8(entry.Shortcut).split('|', Qt::SkipEmptyParts)) shortcuts << QKeySequence(keys);
+    action->setShortcuts(shortcuts);
     MarkUnavailable(action);
     actions_.insert(entry.Name, action);
     window->addAction(action);
@@ -181,10 +199,16 @@ MainActions::MainActions(QMainWindow* window) : QObject(window) {
     Action(name)->setCheckable(true);
   Action("actMessagesPlainList")->setChecked(true);
 
+  QMenuBar* bar = window->menuBar();
+  auto* altStyle = new AltKeyMenuStyle(QStyleFactory::create(QApplication::style()->name()));
+  altStyle->setParent(bar);
+  bar->setStyle(altStyle);
   for (const MenuEntry& entry : kMenus) {
-    QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8(entry.Title));
-    menu->setObjectName(QString::fromUtf8(entry.Title) + "Menu");
-    menus_.insert(entry.Title, menu);
+    const QString title = QString::fromUtf8(entry.Title);  // with its mnemonic
+    const QString key = QString(title).remove('&');
+    QMenu* menu = bar->addMenu(title);
+    menu->setObjectName(key + "Menu");
+    menus_.insert(key, menu);
     for (const char* item : entry.Items) {
       const QString text = QString::fromUtf8(item);
       if (text == "-") {
@@ -201,6 +225,15 @@ MainActions::MainActions(QMainWindow* window) : QObject(window) {
     menu->setToolTipsVisible(true);
   }
   for (QMenu* menu : menus_) menu->setToolTipsVisible(true);
+
+  auto* menuBarKey = new QAction(tr("Menu bar"), window);
+  menuBarKey->setObjectName("actMenuBar");
+  menuBarKey->setShortcut(Qt::Key_F10);
+  connect(menuBarKey, &QAction::triggered, bar, [bar] {
+    if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+  });
+  window->addAction(menuBarKey);
+  SetActionIcons(actions_.values());
 }
 
 }  // namespace stylewick

@@ -25,12 +25,17 @@
 #include "editor/app/charset_menu.h"
 #include "editor/app/css_editor.h"
 #include "editor/app/dialog_service.h"
+#include "editor/app/document_status_bar.h"
 #include "editor/app/document_tabs.h"
 #include "editor/app/file_commands.h"
 #include "editor/app/main_actions.h"
+#include "editor/app/messages_page.h"
 #include "editor/app/messages_panel.h"
 #include "editor/app/navigator_panel.h"
 #include "editor/app/quick_jump_box.h"
+#include "editor/app/status_summary.h"
+#include "editor/app/text_commands.h"
+#include "editor/app/theme_icons.h"
 #include "editor/app/url_commands.h"
 #include "editor/core/at_rule_rows.h"
 #include "editor/core/configuration_store.h"
@@ -68,6 +73,7 @@ TForm1::TForm1(ConfigurationStore& store, DialogService& dialogs, QWidget* paren
     : QMainWindow(parent), store_(store), dialogs_(dialogs), documents_(std::make_unique<DocumentList>()) {
   setObjectName("Form1");
   setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
+  InstallFallbackIcons(FromUtf8(store_.Files().Paths().DataFolder()));
   actions_ = new MainActions(this);
   BuildCentre();
   BuildDocks();
@@ -83,7 +89,7 @@ TForm1::TForm1(ConfigurationStore& store, DialogService& dialogs, QWidget* paren
   views.PropertyPages = propertyPages_;
   views.InspectorPage = inspectorPage_;
   views.PropertyDock = propertyDock_;
-  views.Summary = statusPanels_[2];
+  views.Summary = summary_;
   views.StatusLog = statusLog_;
   views.DeleteComponent = actions_->Action("actDeleteSelector");
   cycle_ = new AnalysisCycle(views, SharedLevelTable(), this);
@@ -108,7 +114,7 @@ TForm1::TForm1(ConfigurationStore& store, DialogService& dialogs, QWidget* paren
   cycle_->LoadHighlighter(store_.HighlighterFile());
   if (editor_->Highlighter() == nullptr)
     cycle_->LoadHighlighter(store_.Files().Paths().SpecificationFile("CSS Level 2.hgl"));
-  messages_->SetOutputLevel(values.Lexer.OutputLevel);
+  messagesPage_->SetOutputLevel(values.Lexer.OutputLevel);
   messages_->SetArrangement(values.Parser.OutputSorting);
   navigator_->SetSettings(values.Parser.Navigator, values.Parser.HideEmptyCategories);
   cycle_->SetFocusEditor(values.Parser.FocusEditor);
@@ -181,7 +187,8 @@ void TForm1::BuildDocks() {
   infoPages_ = new QTabWidget;
   infoPages_->setDocumentMode(true);
   infoPages_->setTabPosition(QTabWidget::South);
-  infoPages_->addTab(messages_, "Messages");
+  messagesPage_ = new MessagesPage(messages_);
+  infoPages_->addTab(messagesPage_, "Messages");
   infoPages_->addTab(statusLog_, "Status info");
   infoPages_->addTab(Placeholder("The full preview"), "Full preview");
   infoPages_->setTabVisible(1, false);
@@ -219,12 +226,21 @@ void TForm1::BuildToolbars() {
 void TForm1::BuildStatusBar() {
   const int widths[] = {250, 200, 450, 50};
   for (int k = 0; k < 4; ++k) {
+    if (k == 2) {
+      summary_ = new StatusSummary;
+      summary_->setObjectName("StatusPanel2");
+      summary_->setMinimumWidth(widths[k] / 2);
+      statusBar()->addWidget(summary_, 1);
+      statusPanels_ << nullptr;
+      continue;
+    }
     auto* panel = new QLabel;
     panel->setObjectName(QString("StatusPanel%1").arg(k));
-    panel->setMinimumWidth(k == 2 ? widths[k] : widths[k] / 2);
-    statusBar()->addWidget(panel, k == 2 ? 1 : 0);
+    panel->setMinimumWidth(widths[k] / 2);
+    statusBar()->addWidget(panel);
     statusPanels_ << panel;
   }
+  documentStatus_ = new DocumentStatusBar(*statusBar(), *editor_);
 }
 
 void TForm1::FillSpecificationCombo() {
@@ -266,7 +282,7 @@ void TForm1::WireActions() {
   on("actShowErrorInfo", [this] { messages_->ShowBalloon(); });
   on("actCheckSyntax", [this] {
     infoDock_->show();
-    infoPages_->setCurrentWidget(messages_);
+    infoPages_->setCurrentWidget(messagesPage_);
     cycle_->SyncDocument();
     cycle_->ReloadAnalysis();
   });
@@ -357,6 +373,18 @@ void TForm1::WireActions() {
     menu.exec(editor_->mapToGlobal(at));
   });
 
+  text_ = new TextCommands(*editor_, *this);
+  text_->AddToMenus(*a.Menu("Edit"), *view);
+  view->addActions({tabs_->NextTabAction(), tabs_->PreviousTabAction()});
+
+  connect(messagesPage_, &MessagesPage::outputLevelChanged, this,
+          [this](int level) { store_.Values.Lexer.OutputLevel = level; });
+  connect(summary_, &StatusSummary::levelChosen, this, &TForm1::ShowOutputLevel);
+  auto showFormat = [this] {
+    if (files_->Current() >= 0) documentStatus_->ShowDocument(TextFormatOf(files_->CurrentDocument()));
+  };
+  connect(files_, &FileCommands::documentShown, this, showFormat);
+  connect(files_, &FileCommands::stateChanged, this, showFormat);
   connect(files_, &FileCommands::documentShown, this, &TForm1::ShowDocumentSpecification);
   connect(files_, &FileCommands::stateChanged, this, &TForm1::UpdateActionStates);
   connect(cycle_, &AnalysisCycle::analysed, this, &TForm1::UpdateActionStates);
@@ -365,6 +393,12 @@ void TForm1::WireActions() {
   connect(qApp, &QApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive && shownOnce_ && !closing_) files_->CheckFilesChanged();
   });
+}
+
+void TForm1::ShowOutputLevel(int outputLevel) {
+  messagesPage_->SetOutputLevel(outputLevel);
+  infoDock_->show();
+  infoPages_->setCurrentWidget(messagesPage_);
 }
 
 void TForm1::UpdateActionStates() {
@@ -414,8 +448,18 @@ void TForm1::RestoreLayout() {
   if (restored) {
     messages_->setColumnWidth(0, w.MessageColumnWidth);
   } else {
-    // First start: the text gets most of the room.
-    resizeDocks({navigatorDock_, selectorPreviewDock_}, {width() / 4, width() / 6}, Qt::Horizontal);
+    // First start: most of the screen, and most of that for the text. Panels
+    // whose features are still to come stay hidden until asked for.
+    if (QScreen* screen = this->screen(); screen && !w.Maximized) {
+      const QRect available = screen->availableGeometry();
+      const QSize size = available.size() * 0.8;
+      setGeometry(QRect(available.topLeft() + QPoint((available.width() - size.width()) / 2,
+                                                     (available.height() - size.height()) / 2),
+                        size));
+    }
+    selectorPreviewDock_->hide();
+    propertyInfoDock_->hide();
+    resizeDocks({navigatorDock_}, {width() / 5}, Qt::Horizontal);
     resizeDocks({infoDock_}, {height() / 4}, Qt::Vertical);
     messages_->setColumnWidth(0, 300);
   }

@@ -22,13 +22,17 @@ class ConfigurationStore;
 class CssEditor;
 class DialogService;
 class DocumentList;
+class DocumentStatusBar;
 class DocumentTabs;
 class FileCommands;
 class LevelTable;
 class MainActions;
+class MessagesPage;
 class MessagesPanel;
 class NavigatorPanel;
 class QuickJumpBox;
+class StatusSummary;
+class TextCommands;
 
 class UrlCommands;
 
@@ -55,7 +59,13 @@ public:
   NavigatorPanel& Navigator() const { return *navigator_; }
   QuickJumpBox& QuickJump() const { return *quickJump_; }
   QComboBox& SpecificationCombo() const { return *specCombo_; }
+  // Status panels 0, 1 and 3; panel 2 is the summary of the last analysis.
   QLabel& StatusPanel(int index) const;
+  StatusSummary& Summary() const { return *summary_; }
+  DocumentStatusBar& DocumentStatus() const { return *documentStatus_; }
+  MessagesPage& MessagesTab() const { return *messagesPage_; }
+  TextCommands& Text() const { return *text_; }
+  QDockWidget& InfoDock() const { return *infoDock_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -69,6 +79,7 @@ private:
   void WireActions();
   void FillSpecificationCombo();
   void ShowDocumentSpecification();
+  void ShowOutputLevel(int outputLevel);
   void UpdateActionStates();
   void RestoreLayout();
   void SaveLayout();
@@ -80,6 +91,10 @@ private:
   CssEditor* editor_ = nullptr;
   DocumentTabs* tabs_ = nullptr;
   MessagesPanel* messages_ = nullptr;
+  MessagesPage* messagesPage_ = nullptr;
+  StatusSummary* summary_ = nullptr;
+  DocumentStatusBar* documentStatus_ = nullptr;
+  TextCommands* text_ = nullptr;
   NavigatorPanel* navigator_ = nullptr;
   QuickJumpBox* quickJump_ = nullptr;
   AtRuleEditor* atRules_ = nullptr;

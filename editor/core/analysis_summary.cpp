@@ -40,7 +40,7 @@ std::string AnalysisSummary(const TCssErrorBuffer::Counts& counts, size_t textLe
   }
   return std::to_string(counts.errors) + " errors, " + std::to_string(counts.warnings) + " warnings, " +
          std::to_string(counts.hints) + " hints, " + std::to_string(counts.notes) + " notes, " +
-         std::to_string(textLength) + " bytes, " + time + " ms";
+         std::to_string(textLength) + " characters, " + time + " ms";
 }
 
 std::string AnalysisSummary(const TCssErrorBuffer& messages, std::string_view text, double milliseconds,

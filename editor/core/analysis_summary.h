@@ -26,7 +26,7 @@ private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// "N errors, N warnings, N hints, N notes, L bytes, T ms": L is the text's
+// "N errors, N warnings, N hints, N notes, L characters, T ms": L is the text's
 // length in characters; T has four decimals from a high-resolution clock and
 // is whole milliseconds otherwise.
 std::string AnalysisSummary(const TCssErrorBuffer::Counts& counts, size_t textLength, double milliseconds,

@@ -149,7 +149,7 @@ struct EditorOptionFlags {
   bool oDragAndDropEditing = true;
   bool oNoSelection = false;
   bool oNoCaret = false;
-  bool oWantTabs = false;  // the editor's accept-tab-characters property, not an option
+  bool oWantTabs = true;  // the editor's accept-tab-characters property, not an option; Tab indents by default
   bool oSmartTabs = true;
   bool oAltSetsColumnMode = false;
   bool oHalfPageScroll = false;

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(AllFormats, RoundTrip,
                                            RoundTripCase{"Utf8", FileFormat::Utf8, 65001, false},
                                            RoundTripCase{"Utf16LEMark", FileFormat::Utf16LE, 1200, true},
                                            RoundTripCase{"Utf16BEMark", FileFormat::Utf16BE, 1201, true},
+                                           RoundTripCase{"Utf16LE", FileFormat::Utf16LE, 1200, false},
+                                           RoundTripCase{"Utf16BE", FileFormat::Utf16BE, 1201, false},
                                            RoundTripCase{"Cp1251", FileFormat::EightBit, 1251, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -140,6 +142,17 @@ TEST(Crc32, KnownValue) {
   EXPECT_EQ(FileCRC("/no/such/file"), -1);
 }
 
+// UTF-16 bytes built by hand, without a mark, so the detection is not tested against the encoder.
+std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
+  std::string out;
+  for (char16_t unit : text) {
+    char low = char(unit & 0xFF), high = char(unit >> 8);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+  }
+  return out;
+}
+
 struct DetectCase {
   const char* name;
   std::string bytes;
@@ -160,6 +173,14 @@ TEST_P(Detect, FormatAndScript) {
   EXPECT_EQ(f.NoByteOrderMark, c.noMark);
 }
 
+TEST_P(Detect, DecodingAndEncodingInTheDetectedFormatGiveTheSameBytes) {
+  const DetectCase& c = GetParam();
+  TextFormat f = DetectTextFormatOfBytes(c.bytes);
+  EXPECT_EQ(f.Format, c.format);
+  std::string text = DecodeFileText(c.bytes, f.Format, f.CodePage);
+  EXPECT_EQ(EncodeFileText(text, f.Format, f.CodePage, f.NoByteOrderMark), c.bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Detect,
     ::testing::Values(
@@ -174,7 +195,22 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"Utf8LatinOnly", "/* caf\xC3\xA9 */", FileFormat::Utf8, 1252, 0, true},
         DetectCase{"Utf16LE", std::string("\xFF\xFE" "a\0\x16\x04", 6), FileFormat::Utf16LE, 1251, 204, false},
         DetectCase{"Utf16BEHebrew", std::string("\xFE\xFF\0a\x05\xD0", 6), FileFormat::Utf16BE, 1255, 177, false},
-        DetectCase{"ShortText", std::string("\xFF\xFE\x16\x04", 4), FileFormat::Utf16LE, 1252, 0, false}),
+        DetectCase{"ShortText", std::string("\xFF\xFE\x16\x04", 4), FileFormat::Utf16LE, 1252, 0, false},
+        DetectCase{"OneByte", "p", FileFormat::EightBit, 1252, 0, false},
+        DetectCase{"Utf16LEWithoutMark", Utf16Bytes(u"p { color: red }", false), FileFormat::Utf16LE, 1252, 0, true},
+        DetectCase{"Utf16BEWithoutMark", Utf16Bytes(u"p { color: red }", true), FileFormat::Utf16BE, 1252, 0, true},
+        DetectCase{"Utf16LECyrillicWithoutMark", Utf16Bytes(u"/* \u0416\u0416 */ p {}", false), FileFormat::Utf16LE,
+                   1251, 204, true},
+        DetectCase{"Utf16BEHebrewWithoutMark", Utf16Bytes(u"a\u05D0 { }", true), FileFormat::Utf16BE, 1255, 177, true},
+        // U+4E00 has its zero byte in the other position; a few of those must not tip the balance.
+        DetectCase{"Utf16LECjkWithoutMark", Utf16Bytes(u"/* \u4E00\u4E8C */ a { b: c }", false), FileFormat::Utf16LE,
+                   950, 136, true},
+        DetectCase{"Utf16LEOneCharacter", std::string("a\0", 2), FileFormat::Utf16LE, 1252, 0, true},
+        // Not UTF-16: a torn code unit, one stray zero in 8-bit text, UTF-32.
+        DetectCase{"OddLength", std::string("a\0b\0c", 5), FileFormat::EightBit, 1252, 0, false},
+        DetectCase{"StrayZeroByte", std::string("p { color: red; }\0", 18), FileFormat::EightBit, 1252, 0, false},
+        DetectCase{"Utf32LE", std::string("a\0\0\0b\0\0\0", 8), FileFormat::EightBit, 1252, 0, false},
+        DetectCase{"Cp1252Bytes", "a { content: \"\x80 \xE9\xE8\" }", FileFormat::EightBit, 1252, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Stylewick, OwnsItsDocuments) {

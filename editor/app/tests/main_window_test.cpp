@@ -1,5 +1,7 @@
 #include "editor/app/main_window.h"
 
+#include "editor/app/tests/main_window_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include "editor/app/url_opener.h"
 #include "editor/app/messages_panel.h"
 #include "editor/app/navigator_panel.h"
+#include "editor/app/status_summary.h"
 #include "editor/core/config_file_memory.h"
 #include "editor/core/config_files.h"
 #include "editor/core/configuration_store.h"
@@ -40,90 +43,6 @@
 
 namespace stylewick {
 namespace {
-
-// Answers questions and file dialogs from queues and records what was shown.
-class AnsweringDialogs : public DialogService {
-public:
-  void Notify(QWidget*, Kind kind, const QString& text) override { notices.emplace_back(kind, text); }
-  Answer Ask(QWidget*, const QString& text, bool) override {
-    questions << text;
-    if (answers.empty()) return Answer::Cancel;
-    Answer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  QStringList OpenFileNames(QWidget*, const QString&, const QString& folder, const QString&) override {
-    openFolder = folder;
-    return openNames;
-  }
-  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return saveName; }
-  QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
-  bool Run(QDialog&) override { return false; }
-
-  std::deque<Answer> answers;
-  QStringList questions;
-  QStringList openNames;
-  QString openFolder;
-  QString saveName;
-  std::vector<std::pair<Kind, QString>> notices;
-};
-
-std::string ReadBytes(const std::string& path) { return ReadFileBytes(path); }
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-class MainWindowTest : public ::testing::Test {
-protected:
-  MainWindowTest()
-      : files(ConfigPaths((dir.path() + "/config").toStdString(), STYLEWICK_SOURCE_DIR), nullptr), store(files) {
-    store.LoadConfiguration();
-    window = std::make_unique<TForm1>(store, dialogs);
-    window->resize(900, 600);
-    window->show();
-    Settle();
-  }
-  ~MainWindowTest() override {
-    window.reset();
-    Settle();
-  }
-
-  // Lets queued change signals arrive.
-  static void Settle() {
-    for (int k = 0; k < 3; ++k) QApplication::processEvents();
-  }
-  std::string Path(const std::string& name) const { return (dir.path() + "/").toStdString() + name; }
-  std::string File(const std::string& name, const std::string& bytes) const {
-    WriteBytes(Path(name), bytes);
-    return Path(name);
-  }
-  void Key(int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&Editor(), &press);
-    QApplication::sendEvent(&Editor(), &release);
-    Settle();
-  }
-  void Type(const std::string& text) {
-    Editor().SendScintilla(QsciScintillaBase::SCI_ADDTEXT, text.size(), text.c_str());
-    Settle();
-  }
-  QStringList TabCaptions() const {
-    QStringList out;
-    for (int k = 0; k < window->Tabs().count(); ++k) out << window->Tabs().tabText(k);
-    return out;
-  }
-
-  CssEditor& Editor() const { return window->Editor(); }
-  FileCommands& Files() const { return window->Files(); }
-  TCssRoot& Current() const { return Files().CurrentDocument(); }
-
-  QTemporaryDir dir;
-  AnsweringDialogs dialogs;
-  ConfigFiles files;
-  ConfigurationStore store;
-  std::unique_ptr<TForm1> window;
-};
 
 // ---- Encodings ----
 
@@ -158,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodedFile{"Utf8WithoutMark", "p { content: \"\xC3\xA9\"; }\n", "p { content: \"\xC3\xA9\"; }\n"},
         EncodedFile{"Utf16LE", Utf16("p { color: red; }\n", false, "\xFF\xFE"), "p { color: red; }\n"},
         EncodedFile{"Utf16BE", Utf16("p { color: red; }\n", true, "\xFE\xFF"), "p { color: red; }\n"},
+        EncodedFile{"Utf16LEWithoutMark", Utf16("p { color: red; }\n", false, ""), "p { color: red; }\n"},
+        EncodedFile{"Utf16BEWithoutMark", Utf16("p { color: red; }\n", true, ""), "p { color: red; }\n"},
         EncodedFile{"EightBit", "p { content: \"caf\xE9\"; }\n", "p { content: \"caf\xC3\xA9\"; }\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -173,7 +94,7 @@ TEST_F(MainWindowTest, TypingAnalysesAndMarksModifiedWhileCaretMovesOnlySelect) 
   EXPECT_TRUE(Current().Modified());
   EXPECT_TRUE(window->Tabs().IsModified(0));
   EXPECT_GT(Current().Messages().Count(), 0);
-  EXPECT_TRUE(window->StatusPanel(2).text().startsWith("1 errors, "));
+  EXPECT_TRUE(window->Summary().Text().startsWith("1 errors, "));
 
   Key(Qt::Key_Down);
   Key(Qt::Key_Right);

@@ -43,15 +43,15 @@ TEST(AnalysisSummary, WarningsHiddenByOutputLevelAreStillCounted) {
   EXPECT_EQ(counts.errors, 0);
   EXPECT_TRUE(MessageRows(document.Messages(), 0, arrangement::Plain).empty());
   EXPECT_EQ(AnalysisSummary(document.Messages(), text, 1.23456),
-            "0 errors, 1 warnings, 1 hints, 1 notes, " + std::to_string(text.size()) + " bytes, 1.2346 ms");
+            "0 errors, 1 warnings, 1 hints, 1 notes, " + std::to_string(text.size()) + " characters, 1.2346 ms");
 }
 
 TEST(AnalysisSummary, LengthInCharactersAndTimeByClock) {
   TCssErrorBuffer::Counts counts{3, 0, 2, 0};
-  EXPECT_EQ(AnalysisSummary(counts, 12, 0.5), "3 errors, 0 warnings, 2 hints, 0 notes, 12 bytes, 0.5000 ms");
-  EXPECT_EQ(AnalysisSummary(counts, 12, 12.9, false), "3 errors, 0 warnings, 2 hints, 0 notes, 12 bytes, 12 ms");
+  EXPECT_EQ(AnalysisSummary(counts, 12, 0.5), "3 errors, 0 warnings, 2 hints, 0 notes, 12 characters, 0.5000 ms");
+  EXPECT_EQ(AnalysisSummary(counts, 12, 12.9, false), "3 errors, 0 warnings, 2 hints, 0 notes, 12 characters, 12 ms");
   TCssErrorBuffer none;
-  EXPECT_EQ(AnalysisSummary(none, "\xC3\xA4{}", 0), "0 errors, 0 warnings, 0 hints, 0 notes, 3 bytes, 0.0000 ms");
+  EXPECT_EQ(AnalysisSummary(none, "\xC3\xA4{}", 0), "0 errors, 0 warnings, 0 hints, 0 notes, 3 characters, 0.0000 ms");
 }
 
 TEST(FormatMilliseconds, FourDecimalsWithAPointAndNothingOdd) {

@@ -113,7 +113,7 @@ const KeyCase kSettingsKeys[] = {
     {"EditorOptions", "oDragAndDropFiles", "0", "0"},  // never read, always written as 0
     {"EditorOptions", "oNoSelection", "0", "1"},
     {"EditorOptions", "oNoCaret", "0", "1"},
-    {"EditorOptions", "oWantTabs", "0", "1"},
+    {"EditorOptions", "oWantTabs", "1", "0"},  // Tab indents in a new configuration
     {"EditorOptions", "oSmartTabs", "1", "0"},
     {"EditorOptions", "oAltSetsColumnMode", "0", "1"},
     {"EditorOptions", "oHalfPageScroll", "0", "1"},

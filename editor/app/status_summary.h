@@ -1,0 +1,40 @@
+#pragma once
+// The status bar's summary of the last analysis: the counts of errors,
+// warnings, hints and notes, each a button that lists its messages, then the
+// text's length and the time the analysis took.
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "engine/messages.h"
+
+class QLabel;
+class QToolButton;
+
+namespace stylewick {
+
+class StatusSummary : public QWidget {
+  Q_OBJECT
+public:
+  explicit StatusSummary(QWidget* parent = nullptr);
+
+  // Shows the counts and the rest of the summary line of one analysis.
+  void Show(const TCssErrorBuffer::Counts& counts, const std::string& summary);
+  // The whole line: "N errors, N warnings, N hints, N notes, L characters, T ms".
+  QString Text() const { return text_; }
+  // The button of a count: 0 errors, 1 warnings, 2 hints, 3 notes.
+  QToolButton* CountButton(int outputLevel) const { return buttons_.at(size_t(outputLevel)); }
+
+signals:
+  // A count was clicked: the "OutputLevel" that lists its messages.
+  void levelChosen(int outputLevel);
+
+private:
+  std::array<QToolButton*, 4> buttons_{};
+  QLabel* rest_;
+  QString text_;
+};
+
+}  // namespace stylewick
