@@ -5,8 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
-#include <QProxyStyle>
-#include <QStyleFactory>
+#include <QKeyEvent>
 
 #include "editor/app/theme_icons.h"
 
@@ -149,17 +148,48 @@ const MenuEntry kMenus[] = {
 
 const char* const kUnavailableTip = "This feature is not available yet.";
 
-// Alt pressed and released alone reaches the menu bar, as F10 does.
-class AltKeyMenuStyle : public QProxyStyle {
+// Alt pressed and released alone opens the first menu, as F10 does. Any
+// other key or click in between (Alt+F, Alt+drag) or leaving the window
+// (Alt+Tab to another one) cancels it.
+class AltKeyMenuAccess : public QObject {
 public:
-  using QProxyStyle::QProxyStyle;
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  AltKeyMenuAccess(QMainWindow* window, QMenuBar* bar) : QObject(bar), window_(window), bar_(bar) {
+    qApp->installEventFilter(this);
   }
-};
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        armed_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat() && window_->isActiveWindow() &&
+                 !QApplication::activePopupWidget() && !QApplication::activeModalWidget();
+        break;
+      }
+      case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (armed_ && key->key() == Qt::Key_Alt && !key->isAutoRepeat() && window_->isActiveWindow()) {
+          armed_ = false;
+          if (!bar_->actions().isEmpty()) bar_->setActiveAction(bar_->actions().first());
+          return true;
+        }
+        if (key->key() != Qt::Key_Alt) armed_ = false;
+        break;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::Wheel:
+      case QEvent::WindowDeactivate:
+      case QEvent::ApplicationDeactivate: armed_ = false; break;
+      default: break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QMainWindow* window_;
+  QMenuBar* bar_;
+  bool armed_ = false;
+};
 }  // namespace
 
 void MainActions::MarkUnavailable(QAction* action) {
@@ -200,9 +230,7 @@ MainActions::MainActions(QMainWindow* window) : QObject(window) {
   Action("actMessagesPlainList")->setChecked(true);
 
   QMenuBar* bar = window->menuBar();
-  auto* altStyle = new AltKeyMenuStyle(QStyleFactory::create(QApplication::style()->name()));
-  altStyle->setParent(bar);
-  bar->setStyle(altStyle);
+  new AltKeyMenuAccess(window, bar);
   for (const MenuEntry& entry : kMenus) {
     const QString title = QString::fromUtf8(entry.Title);  // with its mnemonic
     const QString key = QString(title).remove('&');

@@ -347,6 +347,19 @@ TEST_F(FirstDayTest, AltFOpensTheFileMenuAndF10ReachesTheMenuBar) {
   EXPECT_NE(window->menuBar()->activeAction(), nullptr);
   if (QWidget* open = QApplication::activePopupWidget()) QTest::keyClick(open, Qt::Key_Escape);
   Settle();
+  // Alt alone does the same; Alt with a key or a click in between does not.
+  FocusEditor();
+  QTest::keyClick(&Editor(), Qt::Key_Alt, Qt::AltModifier);
+  Settle();
+  EXPECT_EQ(QApplication::activePopupWidget(), window->Actions().Menu("File"));
+  if (QWidget* open = QApplication::activePopupWidget()) QTest::keyClick(open, Qt::Key_Escape);
+  Settle();
+  FocusEditor();
+  QTest::keyPress(&Editor(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::mouseClick(Editor().viewport(), Qt::LeftButton, Qt::AltModifier);
+  QTest::keyRelease(&Editor(), Qt::Key_Alt);
+  Settle();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_TRUE(Editor().Utf8Text().empty());
 }
 
