@@ -450,7 +450,7 @@ void TForm1::RestoreLayout() {
   } else {
     // First start: most of the screen, and most of that for the text. Panels
     // whose features are still to come stay hidden until asked for.
-    if (QScreen* screen = this->screen(); screen && !w.Maximized) {
+    if (QScreen* screen = this->screen(); screen && !w.Maximized && !w.GeometryStored) {
       const QRect available = screen->availableGeometry();
       const QSize size = available.size() * 0.8;
       setGeometry(QRect(available.topLeft() + QPoint((available.width() - size.width()) / 2,

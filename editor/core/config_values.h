@@ -219,6 +219,7 @@ struct WindowSettings {
   int Top = 10;
   int Width = 780;
   int Height = 580;  // key "Heigth"
+  bool GeometryStored = false;  // read, not written: whether the file had a size at all
   bool RulerVisible = true;
   bool RulerOnBottom = false;
   int PropColumnWidth = 180;

@@ -353,6 +353,7 @@ void ConfigurationStore::LoadWindowSettings() {
   files_.Load(configfile::Settings, ini);
   SettingsReader reader(ini);
   VisitWindowSettings(reader, Window);
+  Window.GeometryStored = ini.ValueExists("Style", "Width") && ini.ValueExists("Style", "Heigth");
   Window.PlatformSections = ReadPlatformSections(ini);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,7 +31,10 @@ protected:
                      [this](int start, int end, const QString& text) { replaced.push_back({start, end, text}); });
     editor.resize(400, 400);
     editor.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&editor));
   }
+  // What the test left is painted, so faults at paint time fail it.
+  ~AtRuleEditorTest() override { editor.grab(); }
   void ShowRule(const char* text) { editor.ShowNode(&document, document.IdOf(text)); }
 
   AnalysedDocument document{"@charset \"utf-8\";\n@import url(a.css) screen;\n@media screen { a { } }\n"};

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <functional>
 #include <string>
 
@@ -21,7 +22,12 @@ class CssEditorTest : public ::testing::Test {
 public:
   CssEditorTest() {
     QObject::connect(&editor, &CssEditor::contentChanged, [this] { ++changes; });
+    editor.resize(600, 400);
+    editor.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&editor));
   }
+  // Whatever a test left in the editor is painted, so faults at paint time fail it.
+  ~CssEditorTest() override { editor.grab(); }
 
   // Delivers the queued change signals.
   int Changes() {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/document_status_bar.h"
@@ -402,6 +403,15 @@ TEST_F(FirstDayTest, MessagesAreMarkedInTheTextAndAJumpCentresTheirLine) {
                 int(Editor().SendScintilla(Base::SCI_INDICATORVALUEAT, CssEditor::kBadNameIndicator, bad + 1)),
             0);
   EXPECT_TRUE(Editor().MessageTextAt(bad + 1).contains("colr")) << Editor().MessageTextAt(bad + 1).toStdString();
+  // Resting the mouse on the mark shows the message.
+  Editor().CentreLineOf(bad);
+  Paint();
+  const QPoint on = Editor().CharacterRect(bad + 1).center();
+  QTest::mouseMove(Editor().viewport(), on - QPoint(3, 0));
+  QTest::mouseMove(Editor().viewport(), on);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+  EXPECT_TRUE(QToolTip::text().contains("colr")) << QToolTip::text().toStdString();
+  QToolTip::hideText();
   MessagesPanel& panel = window->Messages();
   ASSERT_GT(panel.topLevelItemCount(), 0);
   Editor().setFirstVisibleLine(0);

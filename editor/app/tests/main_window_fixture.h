@@ -78,7 +78,11 @@ protected:
 
   // Lets queued change signals arrive.
   static void Settle() {
-    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+    for (int k = 0; k < 3; ++k) {
+      QApplication::processEvents();
+      // As the event loop would: what was handed to deleteLater goes now.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
   }
   // Renders the whole window as it would paint now, so faults at paint time show.
   QImage Paint() const { return window->grab().toImage(); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -56,8 +58,11 @@ protected:
     panel.Show(&document);
     panel.resize(600, 300);
     panel.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
     QObject::connect(&panel, &MessagesPanel::positionChosen, [this](int offset) { chosen.push_back(offset); });
   }
+  // What the test left is painted, so faults at paint time fail it.
+  ~MessagesPanelTest() override { panel.grab(); }
 
   QStringList Column(int column) const {
     QStringList out;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,8 +33,11 @@ protected:
     panel.Show(&document);
     panel.resize(500, 400);
     panel.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
     QObject::connect(&panel, &NavigatorPanel::nodeChosen, [this](int id) { chosen.push_back(id); });
   }
+  // What the test left is painted, so faults at paint time fail it.
+  ~NavigatorPanelTest() override { panel.grab(); }
   void Click(QTreeWidgetItem* item) {
     QPoint at = panel.visualItemRect(item).center();
     QPoint global = panel.viewport()->mapToGlobal(at);

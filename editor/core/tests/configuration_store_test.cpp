@@ -328,6 +328,7 @@ TEST_F(ConfigurationStoreTest, SystemColoursAreKeptExactly) {
 TEST_F(ConfigurationStoreTest, TheTwoWritersOfTheSettingsFileKeepEachOthersSections) {
   store.LoadConfiguration();
   store.LoadWindowSettings();
+  EXPECT_FALSE(store.Window.GeometryStored);  // a first start: the window picks its own size
   store.Window.Left = 40;
   store.Window.PlatformSections = {{"ToolBars_Main", {{"State", "AAAA=="}, {"Visible", "1"}}},
                                    {"CSS_Comment", {{"Foreground", "255"}}}};
@@ -342,6 +343,7 @@ TEST_F(ConfigurationStoreTest, TheTwoWritersOfTheSettingsFileKeepEachOthersSecti
   EXPECT_EQ(next.Values.Formatter.Indent, 2);
   next.LoadWindowSettings();
   EXPECT_EQ(next.Window.Left, 40);
+  EXPECT_TRUE(next.Window.GeometryStored);
   ASSERT_EQ(next.Window.PlatformSections.size(), 2u);
   EXPECT_EQ(next.Window.PlatformSections[0].Name, "ToolBars_Main");
   EXPECT_EQ(next.Window.PlatformSections[0].Entries[0], (std::pair<std::string, std::string>("State", "AAAA==")));
