@@ -524,9 +524,9 @@ void CssEditor::ShowMessageTip(int position, int x, int y) {
 
 QString CssEditor::LineEndName() const {
   switch (eolMode()) {
-    case EolWindows: return "CRLF";
-    case EolMac: return "CR";
-    default: return "LF";
+    case EolWindows: return stylewick::LineEndName(LineEnd::CrLf);
+    case EolMac: return stylewick::LineEndName(LineEnd::Cr);
+    default: return stylewick::LineEndName(LineEnd::Lf);
   }
 }
 

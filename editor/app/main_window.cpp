@@ -137,7 +137,7 @@ TForm1::~TForm1() {
   delete cycle_;
 }
 
-QLabel& TForm1::StatusPanel(int index) const { return *statusPanels_.at(index); }
+QLabel* TForm1::StatusPanel(int index) const { return statusPanels_.value(index, nullptr); }
 
 void TForm1::BuildCentre() {
   auto* centre = new QWidget(this);

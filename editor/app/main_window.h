@@ -59,8 +59,8 @@ public:
   NavigatorPanel& Navigator() const { return *navigator_; }
   QuickJumpBox& QuickJump() const { return *quickJump_; }
   QComboBox& SpecificationCombo() const { return *specCombo_; }
-  // Status panels 0, 1 and 3; panel 2 is the summary of the last analysis.
-  QLabel& StatusPanel(int index) const;
+  // Status panels 0, 1 and 3 (null for 2, the summary of the last analysis).
+  QLabel* StatusPanel(int index) const;
   StatusSummary& Summary() const { return *summary_; }
   DocumentStatusBar& DocumentStatus() const { return *documentStatus_; }
   MessagesPage& MessagesTab() const { return *messagesPage_; }
