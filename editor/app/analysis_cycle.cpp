@@ -18,6 +18,7 @@
 #include "editor/core/message_list.h"
 #include "editor/core/message_range.h"
 #include "engine/document.h"
+#include "services/text_encoding.h"
 
 namespace stylewick {
 
@@ -47,13 +48,6 @@ std::vector<CssEditor::MessageMark> MessageMarksOf(const TCssRoot& document) {
 }
 
 }  // namespace
-
-std::string_view EditorText(const CssEditor& editor) {
-  const int length = editor.TextLength();
-  if (length == 0) return {};
-  const auto* bytes = reinterpret_cast<const char*>(editor.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-  return std::string_view(bytes, size_t(length));
-}
 
 AnalysisCycle::AnalysisCycle(const Views& views, const LevelTable& levels, QObject* parent)
     : QObject(parent), views_(views), levels_(levels) {
@@ -138,8 +132,7 @@ void AnalysisCycle::ReloadAnalysis() {
   views_.Editor->ShowMessageMarks(MessageMarksOf(document));
   // A parse that failed as a whole leaves the summary of the last one that did not.
   if (views_.Summary && parsed)
-    views_.Summary->Show(document.Messages().CountByLevel(),
-                         AnalysisSummary(document.Messages(), document.Source, lastMilliseconds_));
+    views_.Summary->Show(document.Messages().CountByLevel(), Utf8Length(document.Source), lastMilliseconds_);
   // Node numbers of the old tree name other nodes now. The at-rule editor
   // keeps a copy of its rule: the next selection shows it again (and after
   // its own change opens the same row).

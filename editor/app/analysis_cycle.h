@@ -30,9 +30,6 @@ class QuickJumpBox;
 class StatusSummary;
 class TCssRoot;
 
-// The editor's text without a copy; valid until the text changes.
-std::string_view EditorText(const CssEditor& editor);
-
 class AnalysisCycle : public QObject {
   Q_OBJECT
 public:

@@ -124,12 +124,14 @@ void CssEditor::DefineMarks() {
 
 // ---- Text and offsets ----
 
-std::string CssEditor::Utf8Text() const {
-  const long length = SendScintilla(SCI_GETLENGTH);
-  const char* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
-  if (!text || length <= 0) return {};
-  return std::string(text, size_t(length));
+std::string_view EditorText(const CssEditor& editor) {
+  const int length = editor.TextLength();
+  if (length <= 0) return {};
+  const auto* bytes = reinterpret_cast<const char*>(editor.SendScintilla(Base::SCI_GETCHARACTERPOINTER));
+  return bytes ? std::string_view(bytes, size_t(length)) : std::string_view();
 }
+
+std::string CssEditor::Utf8Text() const { return std::string(EditorText(*this)); }
 
 int CssEditor::TextLength() const { return int(SendScintilla(SCI_GETLENGTH)); }
 
@@ -455,8 +457,7 @@ void CssEditor::OnCharacterAdded(int character) {
 int CssEditor::MatchingOpenBrace(int closing) const {
   // Counted by hand: Scintilla's own match wants styled text, and the brace
   // just typed is not styled yet.
-  const std::string_view text(reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER)),
-                              size_t(TextLength()));
+  const std::string_view text = EditorText(*this);
   int depth = 0;
   for (int at = closing; at >= 0; --at) {
     if (text[size_t(at)] == '}') ++depth;
@@ -499,14 +500,22 @@ void CssEditor::FillMessageMarks() {
     const int start = Clamp(mark.Start);
     const int end = Clamp(mark.End);
     if (end <= start) continue;
-    // The bad-word underline already says it there.
-    const bool underlined = spellingEnabled_ && std::any_of(badWords_.begin(), badWords_.end(), [&](const TBadWord& w) {
-                              return w.StartPos < end && start < w.EndPos;
-                            });
-    if (underlined) continue;
+    if (BadWordUnderlined(start, end)) continue;  // the underline already says it there
     SendScintilla(SCI_SETINDICATORCURRENT, MessageIndicator(mark.Level));
     SendScintilla(SCI_INDICATORFILLRANGE, start, end - start);
   }
+}
+
+bool CssEditor::BadWordUnderlined(int start, int end) const {
+  // The underlines were just filled (and are empty with spelling off): a
+  // range meets one when it starts in one, or when the empty run it starts
+  // in ends inside it. Without any underline Scintilla gives 0 for the run's end.
+  for (int indicator : {kBadValueIndicator, kBadNameIndicator}) {
+    if (SendScintilla(SCI_INDICATORVALUEAT, indicator, start) != 0) return true;
+    const int runEnd = int(SendScintilla(SCI_INDICATOREND, indicator, start));
+    if (runEnd > start && runEnd < end) return true;
+  }
+  return false;
 }
 
 QString CssEditor::MessageTextAt(int offset) const {

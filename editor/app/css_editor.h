@@ -14,6 +14,7 @@
 #include <vector>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "editor/core/config_values.h"
 #include "editor/core/highlight_definition.h"
@@ -154,6 +155,7 @@ private:
   int IndentUnit() const;
   int MatchingOpenBrace(int closing) const;
   void FillMessageMarks();
+  bool BadWordUnderlined(int start, int end) const;
   void ShowMessageTip(int position, int x, int y);
   int Clamp(int offset) const;
   void FillBadWords();
@@ -177,5 +179,8 @@ private:
   int lastCaret_ = -1;
   PaintHook paintHook_;
 };
+
+// The editor's text without a copy; valid until the text changes.
+std::string_view EditorText(const CssEditor& editor);
 
 }  // namespace stylewick

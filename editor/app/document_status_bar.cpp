@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QStatusBar>
 
-#include "editor/app/analysis_cycle.h"
 #include "editor/app/css_editor.h"
 #include "editor/app/utf8_text.h"
 #include "editor/core/document_status.h"
@@ -35,6 +34,7 @@ DocumentStatusBar::DocumentStatusBar(QStatusBar& bar, CssEditor& editor)
 
 void DocumentStatusBar::ShowDocument(const TextFormat& format) {
   encoding_->setText(FromUtf8(EncodingLabel(format)));
+  lineEnds_->setText(editor_.LineEndName());
   ShowCaret();
 }
 
@@ -43,7 +43,6 @@ void DocumentStatusBar::ShowCaret() {
   const int line = int(editor_.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, caret));
   const int lineStart = int(editor_.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
   position_->setText(FromUtf8(CaretLabel(EditorText(editor_), lineStart, caret, line)));
-  lineEnds_->setText(editor_.LineEndName());
 }
 
 }  // namespace stylewick

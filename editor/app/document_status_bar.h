@@ -17,7 +17,7 @@ class DocumentStatusBar : public QObject {
 public:
   DocumentStatusBar(QStatusBar& bar, CssEditor& editor);
 
-  // The shown document's encoding; the caret and line ends follow the editor.
+  // The shown document's encoding and line ends; the caret follows the editor.
   void ShowDocument(const TextFormat& format);
   void ShowCaret();
 

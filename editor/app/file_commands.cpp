@@ -642,8 +642,7 @@ void FileCommands::CheckFilesChanged() {
     const int32_t now = FileCRC(path);
     const QString question = FromUtf8("File " + path + " is modified from another application. Do you want reload it?");
     if (parts_.Dialogs->Ask(parts_.Window, question, false) == DialogService::Answer::Yes) {
-      TextFormat format{document.Format, document.CodePage, document.Charset, document.NoByteOrderMark};
-      if (ReadInto(document, path, format)) {
+      if (ReadInto(document, path, TextFormatOf(document))) {
         if (k == shown_) {
           parts_.Editor->SetUtf8Text(document.Source);
           parts_.Cycle->ReloadAnalysis();

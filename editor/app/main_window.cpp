@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -452,10 +453,7 @@ void TForm1::RestoreLayout() {
     // whose features are still to come stay hidden until asked for.
     if (QScreen* screen = this->screen(); screen && !w.Maximized && !w.GeometryStored) {
       const QRect available = screen->availableGeometry();
-      const QSize size = available.size() * 0.8;
-      setGeometry(QRect(available.topLeft() + QPoint((available.width() - size.width()) / 2,
-                                                     (available.height() - size.height()) / 2),
-                        size));
+      setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 0.8, available));
     }
     selectorPreviewDock_->hide();
     propertyInfoDock_->hide();

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/app/messages_panel.h"
 
@@ -36,9 +37,7 @@ MessagesPage::MessagesPage(MessagesPanel* panel, QWidget* parent)
 }
 
 void MessagesPage::SetOutputLevel(int outputLevel) {
-  outputLevel = std::clamp(outputLevel, 0, 3);
-  if (levels_->currentIndex() != outputLevel) levels_->setCurrentIndex(outputLevel);  // emits the change
-  else if (panel_->OutputLevel() != outputLevel) panel_->SetOutputLevel(outputLevel);
+  levels_->setCurrentIndex(std::clamp(outputLevel, 0, 3));  // the choice sets the panel
 }
 
 }  // namespace stylewick

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "editor/app/utf8_text.h"
+#include "editor/core/analysis_summary.h"
+
 namespace stylewick {
 
 namespace {
@@ -29,21 +32,18 @@ StatusSummary::StatusSummary(QWidget* parent) : QWidget(parent), rest_(new QLabe
   rest_->setObjectName("SummaryRest");
   layout->addWidget(rest_);
   layout->addStretch(1);
-  Show({}, {});
+  Show({}, 0, 0);
 }
 
-void StatusSummary::Show(const TCssErrorBuffer::Counts& counts, const std::string& summary) {
-  const int values[] = {counts.errors, counts.warnings, counts.hints, counts.notes};
-  for (int level = 0; level < 4; ++level) {
-    const QString text = QString::number(values[level]) + " " + kCountNames[level];
-    buttons_[size_t(level)]->setText(text + (level < 3 ? "," : ""));
-    buttons_[size_t(level)]->setAccessibleName(text);
+void StatusSummary::Show(const TCssErrorBuffer::Counts& counts, size_t textLength, double milliseconds) {
+  const std::array<std::string, 4> texts = CountTexts(counts);
+  for (size_t level = 0; level < texts.size(); ++level) {
+    const QString text = FromUtf8(texts[level]);
+    buttons_[level]->setText(text + (level < 3 ? "," : ""));
+    buttons_[level]->setAccessibleName(text);
   }
-  text_ = QString::fromUtf8(summary.data(), qsizetype(summary.size()));
-  // What follows the four counts: "L characters, T ms".
-  int cut = 0;
-  for (int k = 0; k < 4 && cut >= 0; ++k) cut = text_.indexOf(", ", cut) >= 0 ? text_.indexOf(", ", cut) + 2 : -1;
-  rest_->setText(cut > 0 ? text_.mid(cut) : QString());
+  rest_->setText(FromUtf8(LengthAndTime(textLength, milliseconds)));
+  text_ = FromUtf8(AnalysisSummary(counts, textLength, milliseconds));
 }
 
 }  // namespace stylewick

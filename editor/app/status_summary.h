@@ -20,8 +20,8 @@ class StatusSummary : public QWidget {
 public:
   explicit StatusSummary(QWidget* parent = nullptr);
 
-  // Shows the counts and the rest of the summary line of one analysis.
-  void Show(const TCssErrorBuffer::Counts& counts, const std::string& summary);
+  // Shows the summary of one analysis of a text of textLength characters.
+  void Show(const TCssErrorBuffer::Counts& counts, size_t textLength, double milliseconds);
   // The whole line: "N errors, N warnings, N hints, N notes, L characters, T ms".
   QString Text() const { return text_; }
   // The button of a count: 0 errors, 1 warnings, 2 hints, 3 notes.

@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "editor/app/analysis_cycle.h"
 #include "editor/app/css_editor.h"
 #include "editor/core/comment_toggle.h"
 

@@ -29,8 +29,12 @@ std::string FormatMilliseconds(double milliseconds) {
   return std::string(buffer, end);
 }
 
-std::string AnalysisSummary(const TCssErrorBuffer::Counts& counts, size_t textLength, double milliseconds,
-                            bool highResolution) {
+std::array<std::string, 4> CountTexts(const TCssErrorBuffer::Counts& counts) {
+  return {std::to_string(counts.errors) + " errors", std::to_string(counts.warnings) + " warnings",
+          std::to_string(counts.hints) + " hints", std::to_string(counts.notes) + " notes"};
+}
+
+std::string LengthAndTime(size_t textLength, double milliseconds, bool highResolution) {
   std::string time;
   if (highResolution) {
     time = FormatMilliseconds(milliseconds);
@@ -38,9 +42,14 @@ std::string AnalysisSummary(const TCssErrorBuffer::Counts& counts, size_t textLe
     double whole = std::isfinite(milliseconds) && milliseconds > 0 ? std::floor(milliseconds) : 0;
     time = std::to_string(static_cast<long long>(whole));
   }
-  return std::to_string(counts.errors) + " errors, " + std::to_string(counts.warnings) + " warnings, " +
-         std::to_string(counts.hints) + " hints, " + std::to_string(counts.notes) + " notes, " +
-         std::to_string(textLength) + " characters, " + time + " ms";
+  return std::to_string(textLength) + " characters, " + time + " ms";
+}
+
+std::string AnalysisSummary(const TCssErrorBuffer::Counts& counts, size_t textLength, double milliseconds,
+                            bool highResolution) {
+  std::string summary;
+  for (const std::string& count : CountTexts(counts)) summary += count + ", ";
+  return summary + LengthAndTime(textLength, milliseconds, highResolution);
 }
 
 std::string AnalysisSummary(const TCssErrorBuffer& messages, std::string_view text, double milliseconds,

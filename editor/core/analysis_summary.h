@@ -3,6 +3,7 @@
 // the level table gives its type, the clock of the analysis, and the summary
 // the status bar shows afterwards.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -31,6 +32,9 @@ private:
 // is whole milliseconds otherwise.
 std::string AnalysisSummary(const TCssErrorBuffer::Counts& counts, size_t textLength, double milliseconds,
                             bool highResolution = true);
+// Its parts: "N errors", "N warnings", "N hints", "N notes"; and "L characters, T ms".
+std::array<std::string, 4> CountTexts(const TCssErrorBuffer::Counts& counts);
+std::string LengthAndTime(size_t textLength, double milliseconds, bool highResolution = true);
 std::string AnalysisSummary(const TCssErrorBuffer& messages, std::string_view text, double milliseconds,
                             bool highResolution = true);
 

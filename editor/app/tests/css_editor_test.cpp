@@ -286,7 +286,7 @@ TEST_F(CssEditorTest, RestylingAfterAnEditMatchesStylingFromTheTop) {
   const auto* lexer = static_cast<const HglLexer*>(editor.lexer());
 
   // Each edit changes the state at the end of its line for the lines below.
-  for (const std::string& insert : {"/* open", "*/", "{", "}", "\"", "@media print {"}) {
+  for (const std::string insert : {"/* open", "*/", "{", "}", "\"", "@media print {"}) {
     editor.ReplaceRange(5000, 5000, insert);
     Send(QsciScintillaBase::SCI_COLOURISE, 0, -1);
     const std::string text = editor.Utf8Text();
