@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "cli/arguments.h"
-#include "editor/core/config_paths.h"
+#include "editor/core/config/config_paths.h"
 #include "services/text_util.h"
 
 namespace stylewick::cli {

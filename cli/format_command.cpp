@@ -1,7 +1,7 @@
 #include "cli/format_command.h"
 
 #include "cli/rewrite_run.h"
-#include "editor/core/config_values.h"
+#include "editor/core/config/config_values.h"
 #include "engine/document.h"
 #include "engine/writer.h"
 

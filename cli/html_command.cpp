@@ -2,7 +2,7 @@
 
 #include "cli/json_writer.h"
 #include "cli/stylesheet_io.h"
-#include "services/html_file_reader.h"
+#include "services/html/html_file_reader.h"
 
 namespace stylewick::cli {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "editor/core/configuration_store.h"
+#include "editor/core/config/configuration_store.h"
 #include "engine/messages.h"
 #include "services/file_io.h"
 

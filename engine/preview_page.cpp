@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/node_tree.h"
-#include "services/html_dom.h"
+#include "services/html/html_dom.h"
 #include "services/text_util.h"
 
 namespace stylewick {

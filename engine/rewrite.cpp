@@ -7,7 +7,7 @@
 #include "engine/css_root.h"
 #include "engine/value_check.h"
 #include "engine/writer.h"
-#include "services/color_notation.h"
+#include "services/color/color_notation.h"
 #include "services/text_util.h"
 #include "services/url.h"
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "services/color_conversion.h"
-#include "services/html_resources.h"
+#include "services/color/color_conversion.h"
+#include "services/html/html_resources.h"
 
 namespace stylewick {
 

@@ -8,7 +8,7 @@
 #include "engine/document.h"
 #include "engine/value_check.h"
 #include "engine/value_list.h"
-#include "services/color_notation.h"
+#include "services/color/color_notation.h"
 #include "services/file_io.h"
 #include "services/text_util.h"
 

@@ -10,7 +10,7 @@
 #include "engine/dictionary.h"
 #include "engine/selector_parser.h"
 #include "engine/value_check.h"
-#include "services/color_conversion.h"
+#include "services/color/color_conversion.h"
 #include "services/text_util.h"
 
 namespace stylewick {

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "services/color_conversion.h"
-#include "services/color_names.h"
-#include "services/color_notation.h"
-#include "services/color_value.h"
+#include "services/color/color_conversion.h"
+#include "services/color/color_names.h"
+#include "services/color/color_notation.h"
+#include "services/color/color_value.h"
 
 using namespace stylewick;
 

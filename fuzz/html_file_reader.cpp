@@ -10,8 +10,8 @@
 
 #include "fuzz_support.h"
 #include "services/file_io.h"
-#include "services/html_dom.h"
-#include "services/html_file_reader.h"
+#include "services/html/html_dom.h"
+#include "services/html/html_file_reader.h"
 #include "services/text_util.h"
 
 using namespace stylewick;

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 
-#include "editor/app/utf8_text.h"
+#include "desktop/utf8_text.h"
 #include "editor/app/at_rule_editor.h"
 #include "editor/app/css_editor.h"
 #include "editor/app/messages_panel.h"

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 
-#include "editor/app/utf8_text.h"
+#include "desktop/utf8_text.h"
 #include "engine/document.h"
 
 namespace stylewick {

@@ -1,7 +1,7 @@
 #include "editor/app/charset_menu.h"
 
 #include "editor/app/charsets_dialog.h"
-#include "editor/app/dialog_service.h"
+#include "desktop/dialog_service.h"
 #include "editor/core/charset_menu.h"
 
 namespace stylewick {

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/core/config_values.h"
+#include "editor/core/config/config_values.h"
 #include "editor/core/highlight_definition.h"
 #include "engine/css_root.h"
 

@@ -4,7 +4,7 @@
 #include <QStatusBar>
 
 #include "editor/app/css_editor.h"
-#include "editor/app/utf8_text.h"
+#include "desktop/utf8_text.h"
 #include "editor/core/document_status.h"
 
 namespace stylewick {

@@ -12,13 +12,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/app/utf8_text.h"
+#include "desktop/utf8_text.h"
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/css_editor.h"
-#include "editor/app/dialog_service.h"
+#include "desktop/dialog_service.h"
 #include "editor/app/document_tabs.h"
 #include "editor/app/new_from_dialog.h"
-#include "editor/core/configuration_store.h"
+#include "editor/core/config/configuration_store.h"
 #include "editor/core/document_captions.h"
 #include "editor/core/document_list.h"
 #include "editor/core/dropped_files.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/core/config_file_memory.h"
-#include "editor/core/config_recent_files.h"
+#include "editor/core/config/config_file_memory.h"
+#include "editor/core/config/config_recent_files.h"
 #include "engine/text_format.h"
 
 class QMenu;

@@ -4,12 +4,12 @@
 #include <QWindow>
 
 #include "editor/app/analysis_cycle.h"
-#include "editor/app/application.h"
-#include "editor/app/dialog_service.h"
+#include "desktop/application.h"
+#include "desktop/dialog_service.h"
 #include "editor/app/file_commands.h"
 #include "editor/app/main_window.h"
-#include "editor/core/config_files.h"
-#include "editor/core/configuration_store.h"
+#include "editor/core/config/config_files.h"
+#include "editor/core/config/configuration_store.h"
 #include "engine/document.h"
 
 namespace {

@@ -20,12 +20,12 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "editor/app/utf8_text.h"
+#include "desktop/utf8_text.h"
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/at_rule_editor.h"
 #include "editor/app/charset_menu.h"
 #include "editor/app/css_editor.h"
-#include "editor/app/dialog_service.h"
+#include "desktop/dialog_service.h"
 #include "editor/app/document_status_bar.h"
 #include "editor/app/document_tabs.h"
 #include "editor/app/file_commands.h"
@@ -39,7 +39,7 @@
 #include "editor/app/theme_icons.h"
 #include "editor/app/url_commands.h"
 #include "editor/core/at_rule_rows.h"
-#include "editor/core/configuration_store.h"
+#include "editor/core/config/configuration_store.h"
 #include "editor/core/document_list.h"
 #include "engine/document.h"
 #include "engine/messages.h"

@@ -15,8 +15,8 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "editor/app/utf8_text.h"
-#include "editor/app/dialog_service.h"
+#include "desktop/utf8_text.h"
+#include "desktop/dialog_service.h"
 #include "engine/document.h"
 #include "services/file_io.h"
 

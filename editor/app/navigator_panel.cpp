@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QStyle>
 
-#include "editor/app/utf8_text.h"
+#include "desktop/utf8_text.h"
 #include "editor/core/navigator_tree.h"
 #include "engine/document.h"
 

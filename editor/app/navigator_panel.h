@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QTreeWidget>
 
-#include "editor/core/config_values.h"
+#include "editor/core/config/config_values.h"
 
 class QAction;
 class QActionGroup;

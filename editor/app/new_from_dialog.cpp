@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "editor/app/utf8_text.h"
-#include "editor/app/dialog_service.h"
+#include "desktop/utf8_text.h"
+#include "desktop/dialog_service.h"
 #include "services/file_io.h"
 
 namespace stylewick {

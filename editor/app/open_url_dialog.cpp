@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editor/app/dialog_service.h"
+#include "desktop/dialog_service.h"
 #include "editor/core/url_fetch.h"
 
 namespace stylewick {

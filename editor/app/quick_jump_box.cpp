@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "editor/app/utf8_text.h"
+#include "desktop/utf8_text.h"
 #include "editor/app/navigator_panel.h"
 #include "editor/core/navigator_tree.h"
 #include "engine/document.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "editor/app/utf8_text.h"
+#include "desktop/utf8_text.h"
 #include "editor/core/analysis_summary.h"
 
 namespace stylewick {

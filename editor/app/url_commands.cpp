@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QStringList>
 
-#include "editor/app/utf8_text.h"
-#include "editor/app/dialog_service.h"
+#include "desktop/utf8_text.h"
+#include "desktop/dialog_service.h"
 #include "editor/app/file_commands.h"
 #include "editor/app/open_url_dialog.h"
 #include "editor/app/url_opener.h"

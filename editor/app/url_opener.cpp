@@ -6,7 +6,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-#include "editor/app/utf8_text.h"
+#include "desktop/utf8_text.h"
 #include "editor/core/url_fetch.h"
 
 namespace stylewick {

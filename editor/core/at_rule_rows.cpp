@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/core/config_paths.h"
+#include "editor/core/config/config_paths.h"
 #include "services/file_io.h"
 #include "services/text_util.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "services/color_notation.h"
+#include "services/color/color_notation.h"
 #include "services/file_io.h"
 #include "services/text_encoding.h"
 #include "services/text_util.h"

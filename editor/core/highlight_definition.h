@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/color_value.h"
+#include "services/color/color_value.h"
 
 namespace stylewick {
 

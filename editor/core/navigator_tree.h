@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/core/config_values.h"
+#include "editor/core/config/config_values.h"
 
 namespace stylewick {
 

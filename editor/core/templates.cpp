@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "editor/core/config_paths.h"
+#include "editor/core/config/config_paths.h"
 #include "engine/text_format.h"
 #include "services/file_io.h"
 #include "services/text_util.h"

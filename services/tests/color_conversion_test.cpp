@@ -1,4 +1,4 @@
-#include "services/color_conversion.h"
+#include "services/color/color_conversion.h"
 
 #include <gtest/gtest.h>
 

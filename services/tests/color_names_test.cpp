@@ -1,4 +1,4 @@
-#include "services/color_names.h"
+#include "services/color/color_names.h"
 
 #include <algorithm>
 #include <set>

@@ -1,11 +1,11 @@
-#include "services/color_notation.h"
+#include "services/color/color_notation.h"
 
 #include <cstdlib>
 #include <random>
 
 #include <gtest/gtest.h>
 
-#include "services/color_names.h"
+#include "services/color/color_names.h"
 
 namespace stylewick {
 namespace {

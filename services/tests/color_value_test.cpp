@@ -1,4 +1,4 @@
-#include "services/color_value.h"
+#include "services/color/color_value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/html_dom.h"
+#include "services/html/html_dom.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

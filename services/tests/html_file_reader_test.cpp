@@ -1,4 +1,4 @@
-#include "services/html_file_reader.h"
+#include "services/html/html_file_reader.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "services/html_launch.h"
+#include "services/html/html_launch.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

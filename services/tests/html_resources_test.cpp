@@ -1,11 +1,11 @@
-#include "services/html_resources.h"
+#include "services/html/html_resources.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "services/file_io.h"
-#include "services/html_file_reader.h"
+#include "services/html/html_file_reader.h"
 
 namespace stylewick {
 namespace {

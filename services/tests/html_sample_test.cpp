@@ -1,4 +1,4 @@
-#include "services/html_sample.h"
+#include "services/html/html_sample.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/css_editor.h"
-#include "editor/app/dialog_service.h"
+#include "desktop/dialog_service.h"
 #include "editor/app/file_commands.h"
 #include "editor/app/main_window.h"
-#include "editor/core/config_files.h"
-#include "editor/core/configuration_store.h"
+#include "editor/core/config/config_files.h"
+#include "editor/core/config/configuration_store.h"
 #include "services/file_io.h"
 
 namespace stylewick {

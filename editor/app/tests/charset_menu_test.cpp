@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 
 #include "editor/app/charsets_dialog.h"
-#include "scripted_dialogs.h"
+#include "desktop/testing/scripted_dialogs.h"
 
 namespace stylewick {
 namespace {

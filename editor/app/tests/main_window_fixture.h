@@ -14,12 +14,12 @@
 #include <memory>
 
 #include "editor/app/css_editor.h"
-#include "editor/app/dialog_service.h"
+#include "desktop/dialog_service.h"
 #include "editor/app/document_tabs.h"
 #include "editor/app/file_commands.h"
 #include "editor/app/main_window.h"
-#include "editor/core/config_files.h"
-#include "editor/core/configuration_store.h"
+#include "editor/core/config/config_files.h"
+#include "editor/core/config/configuration_store.h"
 #include "engine/document.h"
 #include "services/file_io.h"
 

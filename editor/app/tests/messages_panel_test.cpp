@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/testing/item_click.h"
+
 #include <QTest>
 
 #include <QApplication>
@@ -12,7 +14,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "editor/app/dialog_service.h"
+#include "desktop/dialog_service.h"
 #include "engine/document.h"
 #include "services/file_io.h"
 
@@ -70,15 +72,7 @@ protected:
     return out;
   }
 
-  void Click(QTreeWidgetItem* item) {
-    QPoint at = panel.visualItemRect(item).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, panel.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, panel.viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(panel.viewport(), &press);
-    QApplication::sendEvent(panel.viewport(), &release);
-  }
+  void Click(QTreeWidgetItem* item) { ClickItem(panel, item); }
 
   TCssRoot document;
   ScriptedDialogs dialogs;

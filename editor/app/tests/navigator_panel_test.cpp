@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/testing/item_click.h"
+
 #include <QTest>
 
 #include <QAction>
@@ -38,14 +40,7 @@ protected:
   }
   // What the test left is painted, so faults at paint time fail it.
   ~NavigatorPanelTest() override { panel.grab(); }
-  void Click(QTreeWidgetItem* item) {
-    QPoint at = panel.visualItemRect(item).center();
-    QPoint global = panel.viewport()->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(panel.viewport(), &press);
-    QApplication::sendEvent(panel.viewport(), &release);
-  }
+  void Click(QTreeWidgetItem* item) { ClickItem(panel, item); }
 
   AnalysedDocument document{kSheet};
   NavigatorPanel panel;

@@ -12,7 +12,7 @@
 #include <QTextBrowser>
 #include <filesystem>
 
-#include "scripted_dialogs.h"
+#include "desktop/testing/scripted_dialogs.h"
 #include "services/file_io.h"
 #include "services/text_encoding.h"
 

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "scripted_dialogs.h"
+#include "desktop/testing/scripted_dialogs.h"
 
 namespace stylewick {
 namespace {

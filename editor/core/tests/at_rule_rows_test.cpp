@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config_test_fixture.h"
-#include "editor/core/config_paths.h"
+#include "editor/core/config/config_paths.h"
 #include "view_fixture.h"
 
 namespace stylewick {

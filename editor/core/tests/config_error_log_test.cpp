@@ -1,4 +1,4 @@
-#include "editor/core/config_error_log.h"
+#include "editor/core/config/config_error_log.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <set>
 
 #include "config_test_fixture.h"
-#include "editor/core/config_browsers.h"
-#include "editor/core/config_file_memory.h"
-#include "editor/core/config_keystrokes.h"
-#include "editor/core/config_language_choice.h"
-#include "editor/core/config_recent_files.h"
-#include "editor/core/configuration_store.h"
+#include "editor/core/config/config_browsers.h"
+#include "editor/core/config/config_file_memory.h"
+#include "editor/core/config/config_keystrokes.h"
+#include "editor/core/config/config_language_choice.h"
+#include "editor/core/config/config_recent_files.h"
+#include "editor/core/config/configuration_store.h"
 #include "engine/messages.h"
 
 namespace stylewick {

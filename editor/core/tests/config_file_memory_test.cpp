@@ -1,4 +1,4 @@
-#include "editor/core/config_file_memory.h"
+#include "editor/core/config/config_file_memory.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "config_test_fixture.h"
-#include "editor/core/config_browsers.h"
-#include "editor/core/config_keystrokes.h"
-#include "editor/core/config_language_choice.h"
-#include "editor/core/config_recent_files.h"
+#include "editor/core/config/config_browsers.h"
+#include "editor/core/config/config_keystrokes.h"
+#include "editor/core/config/config_language_choice.h"
+#include "editor/core/config/config_recent_files.h"
 
 namespace stylewick {
 namespace {

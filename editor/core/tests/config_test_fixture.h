@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/config_files.h"
+#include "editor/core/config/config_files.h"
 #include "services/file_io.h"
 #include "services/ini_file.h"
 

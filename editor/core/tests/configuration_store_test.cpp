@@ -1,4 +1,4 @@
-#include "editor/core/configuration_store.h"
+#include "editor/core/config/configuration_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -7,11 +7,11 @@
 #include <map>
 
 #include "config_test_fixture.h"
-#include "editor/core/config_browsers.h"
-#include "editor/core/config_file_memory.h"
-#include "editor/core/config_keystrokes.h"
-#include "editor/core/config_language_choice.h"
-#include "editor/core/config_recent_files.h"
+#include "editor/core/config/config_browsers.h"
+#include "editor/core/config/config_file_memory.h"
+#include "editor/core/config/config_keystrokes.h"
+#include "editor/core/config/config_language_choice.h"
+#include "editor/core/config/config_recent_files.h"
 #include "engine/dictionary.h"
 #include "engine/document.h"
 #include "engine/messages.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "config_test_fixture.h"
-#include "editor/core/config_paths.h"
+#include "editor/core/config/config_paths.h"
 #include "services/file_io.h"
 #include "services/text_encoding.h"
 

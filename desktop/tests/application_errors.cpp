@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "editor/app/application.h"
-#include "editor/core/config_error_log.h"
+#include "desktop/application.h"
+#include "editor/core/config/config_error_log.h"
 #include "services/file_io.h"
 
 namespace stylewick {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/core/config_files.h"
-#include "editor/core/config_values.h"
+#include "editor/core/config/config_files.h"
+#include "editor/core/config/config_values.h"
 
 namespace stylewick {
 

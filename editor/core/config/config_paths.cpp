@@ -1,4 +1,4 @@
-#include "editor/core/config_paths.h"
+#include "editor/core/config/config_paths.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "editor/app/dialog_service.h"
+#include "desktop/dialog_service.h"
 
 #include <QApplication>
 #include <QDialog>

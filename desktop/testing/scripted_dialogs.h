@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/app/dialog_service.h"
+#include "desktop/dialog_service.h"
 
 namespace stylewick {
 

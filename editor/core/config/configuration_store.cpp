@@ -1,11 +1,11 @@
-#include "editor/core/configuration_store.h"
+#include "editor/core/config/configuration_store.h"
 
 #include <algorithm>
 #include <exception>
 #include <limits>
 #include <utility>
 
-#include "editor/core/config_levels.h"
+#include "editor/core/config/config_levels.h"
 #include "engine/dictionary.h"
 #include "engine/document.h"
 #include "engine/messages.h"

@@ -1,10 +1,10 @@
-#include "editor/core/config_recent_files.h"
+#include "editor/core/config/config_recent_files.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 
-#include "editor/core/config_files.h"
+#include "editor/core/config/config_files.h"
 #include "services/ini_file.h"
 #include "services/text_util.h"
 

@@ -1,11 +1,11 @@
-#include "editor/core/config_file_memory.h"
+#include "editor/core/config/config_file_memory.h"
 
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 
-#include "editor/core/config_files.h"
-#include "editor/core/config_paths.h"
+#include "editor/core/config/config_files.h"
+#include "editor/core/config/config_paths.h"
 #include "services/ini_file.h"
 #include "services/text_util.h"
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/core/config_error_log.h"
-#include "editor/core/config_paths.h"
+#include "editor/core/config/config_error_log.h"
+#include "editor/core/config/config_paths.h"
 
 namespace stylewick {
 

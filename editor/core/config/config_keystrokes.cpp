@@ -1,8 +1,8 @@
-#include "editor/core/config_keystrokes.h"
+#include "editor/core/config/config_keystrokes.h"
 
 #include <map>
 
-#include "editor/core/config_files.h"
+#include "editor/core/config/config_files.h"
 #include "services/ini_file.h"
 #include "services/text_util.h"
 

@@ -1,6 +1,6 @@
-#include "editor/core/config_language_choice.h"
+#include "editor/core/config/config_language_choice.h"
 
-#include "editor/core/config_files.h"
+#include "editor/core/config/config_files.h"
 #include "services/ini_file.h"
 
 namespace stylewick {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/color_value.h"
+#include "services/color/color_value.h"
 
 namespace stylewick {
 

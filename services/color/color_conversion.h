@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/color_names.h"
+#include "services/color/color_names.h"
 
 namespace stylewick {
 

@@ -1,4 +1,4 @@
-#include "editor/app/application.h"
+#include "desktop/application.h"
 
 #include <cstdlib>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "editor/core/config_files.h"
+#include "editor/core/config/config_files.h"
 
 #include <charconv>
 #include <filesystem>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/formatter_settings.h"
-#include "services/color_value.h"
+#include "services/color/color_value.h"
 
 namespace stylewick {
 
