@@ -1,4 +1,4 @@
-#include "ini_file.h"
+#include "services/ini_file.h"
 
 #include <algorithm>
 #include <charconv>

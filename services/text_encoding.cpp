@@ -1,4 +1,4 @@
-#include "text_encoding.h"
+#include "services/text_encoding.h"
 
 #include <cerrno>
 #include <iconv.h>

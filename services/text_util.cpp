@@ -1,4 +1,4 @@
-#include "text_util.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 

@@ -1,11 +1,11 @@
-#include "url.h"
+#include "services/url.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
-#include "text_util.h"
-#include "text_encoding.h"
+#include "services/text_util.h"
+#include "services/text_encoding.h"
 
 namespace stylewick {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "desktop/application.h"
-#include "editor/core/config/config_error_log.h"
+#include "services/error_log.h"
 #include "services/file_io.h"
 
 namespace stylewick {

@@ -1,9 +1,9 @@
-#include "color_conversion.h"
+#include "services/color/color_conversion.h"
 
 #include <vector>
 
-#include "color_notation.h"
-#include "color_text.h"
+#include "services/color/color_notation.h"
+#include "services/color/color_text.h"
 
 namespace stylewick {
 

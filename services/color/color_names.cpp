@@ -1,9 +1,9 @@
-#include "color_names.h"
+#include "services/color/color_names.h"
 
 #include <algorithm>
 #include <array>
 
-#include "color_text.h"
+#include "services/color/color_text.h"
 
 namespace stylewick {
 

@@ -1,4 +1,4 @@
-#include "color_notation.h"
+#include "services/color/color_notation.h"
 
 #include <charconv>
 #include <cstdint>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "color_names.h"
-#include "color_text.h"
+#include "services/color/color_names.h"
+#include "services/color/color_text.h"
 
 namespace stylewick {
 

@@ -1,4 +1,4 @@
-#include "color_value.h"
+#include "services/color/color_value.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "html_dom.h"
+#include "services/html/html_dom.h"
 
 #include <gumbo.h>
 
-#include "text_util.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 

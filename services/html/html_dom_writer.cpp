@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "html_dom.h"
-#include "text_util.h"
-#include "text_encoding.h"
+#include "services/html/html_dom.h"
+#include "services/text_util.h"
+#include "services/text_encoding.h"
 
 namespace stylewick {
 

@@ -1,10 +1,10 @@
-#include "html_file_reader.h"
+#include "services/html/html_file_reader.h"
 
 #include <filesystem>
 
-#include "file_io.h"
-#include "text_util.h"
-#include "url.h"
+#include "services/file_io.h"
+#include "services/text_util.h"
+#include "services/url.h"
 
 namespace stylewick {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "html_messages.h"
-#include "html_page_text.h"
+#include "services/html/html_messages.h"
+#include "services/html/html_page_text.h"
 
 namespace stylewick {
 

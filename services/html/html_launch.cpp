@@ -1,11 +1,11 @@
-#include "html_launch.h"
+#include "services/html/html_launch.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
-#include "text_util.h"
-#include "url.h"
+#include "services/text_util.h"
+#include "services/url.h"
 
 namespace stylewick {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "html_messages.h"
+#include "services/html/html_messages.h"
 
 namespace stylewick {
 

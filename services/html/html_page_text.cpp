@@ -1,9 +1,9 @@
-#include "html_page_text.h"
+#include "services/html/html_page_text.h"
 
 #include <set>
 
-#include "file_io.h"
-#include "text_encoding.h"
+#include "services/file_io.h"
+#include "services/text_encoding.h"
 
 namespace stylewick {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "html_dom.h"
+#include "services/html/html_dom.h"
 
 namespace stylewick {
 

@@ -1,11 +1,11 @@
-#include "html_resources.h"
+#include "services/html/html_resources.h"
 
 #include <memory>
 
-#include "html_dom.h"
-#include "html_file_reader.h"
-#include "text_util.h"
-#include "url.h"
+#include "services/html/html_dom.h"
+#include "services/html/html_file_reader.h"
+#include "services/text_util.h"
+#include "services/url.h"
 
 namespace stylewick {
 

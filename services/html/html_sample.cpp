@@ -1,10 +1,10 @@
-#include "html_sample.h"
+#include "services/html/html_sample.h"
 
 #include <vector>
 
-#include "html_dom.h"
-#include "text_util.h"
-#include "url.h"
+#include "services/html/html_dom.h"
+#include "services/text_util.h"
+#include "services/url.h"
 
 namespace stylewick {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/core/config/config_error_log.h"
+#include "services/error_log.h"
 #include "editor/core/config/config_paths.h"
 
 namespace stylewick {

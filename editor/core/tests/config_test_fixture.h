@@ -12,6 +12,7 @@
 #include "editor/core/config/config_files.h"
 #include "services/file_io.h"
 #include "services/ini_file.h"
+#include "services/tests/temporary_folder.h"
 
 namespace stylewick {
 
@@ -19,26 +20,6 @@ class RecordingReporter : public ConfigurationReporter {
 public:
   void ReportConfigurationError(const std::string& message) override { messages.push_back(message); }
   std::vector<std::string> messages;
-};
-
-class TemporaryFolder {
-public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stylewick-config-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  std::string Path(const std::string& relative = "") const {
-    return (std::filesystem::path(path_) / relative).string();
-  }
-
-private:
-  std::string path_;
 };
 
 class ConfigFolderTest : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "editor/core/config/config_error_log.h"
+#include "services/error_log.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
