@@ -71,4 +71,15 @@ void TStylewick::Remove(TCssRoot* document) {
   if (i >= 0) documents_.erase(documents_.begin() + i);
 }
 
+TextFormat TextFormatOf(const TCssRoot& document) {
+  return {document.Format, document.CodePage, document.Charset, document.NoByteOrderMark};
+}
+
+void SetTextFormat(TCssRoot& document, const TextFormat& format) {
+  document.Format = format.Format;
+  document.CodePage = format.CodePage;
+  document.Charset = format.Charset;
+  document.NoByteOrderMark = format.NoByteOrderMark;
+}
+
 }  // namespace stylewick

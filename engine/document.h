@@ -23,17 +23,6 @@ public:
   virtual void StylesheetSaved(TCssRoot& document, const std::string& fileName) = 0;
 };
 
-// What the editor keeps per document between activations.
-struct DocumentEditorState {
-  int32_t SelStart = 0;
-  int32_t SelLength = 0;
-  int32_t CaretPos = 0;
-  int32_t TopLine = 0;
-  std::vector<int32_t> Bookmarks;  // line of bookmark k at index k, -1 for none
-  std::string PreviewFile;
-  int32_t CurrentNodeId = -1;
-};
-
 class TCssRoot : public TCustomCssRoot {
 public:
   using DocumentEvent = std::function<void(TCssRoot& sender)>;
@@ -67,7 +56,6 @@ public:
   bool FoldingEnabled = false;
   bool ShowColorsInCompletion = false;
   StylesheetHost* HtmlHost = nullptr;
-  DocumentEditorState EditorState;
 
   DocumentEvent OnModified;
   DocumentEvent OnDictionaryLoaded;
@@ -80,6 +68,11 @@ private:
   TCssErrorBuffer messages_;
   bool modified_ = false;
 };
+
+// How the document is read and written: its file format, code page, character
+// set and byte order mark, as one value.
+TextFormat TextFormatOf(const TCssRoot& document);
+void SetTextFormat(TCssRoot& document, const TextFormat& format);
 
 // The open documents; the list owns them.
 class TStylewick {

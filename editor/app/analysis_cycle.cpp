@@ -1,36 +1,21 @@
 #include "editor/app/analysis_cycle.h"
 
-#include <QAction>
-#include <QDockWidget>
 #include <QEvent>
 #include <QFile>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QStackedWidget>
+#include <algorithm>
 
 #include "desktop/utf8_text.h"
-#include "editor/app/at_rule_editor.h"
 #include "editor/app/css_editor.h"
-#include "editor/app/messages_panel.h"
-#include "editor/app/navigator_panel.h"
-#include "editor/app/quick_jump_box.h"
-#include "editor/app/status_summary.h"
+#include "editor/core/analysis_summary.h"
+#include "editor/core/document_editor_state.h"
 #include "editor/core/message_list.h"
 #include "editor/core/message_range.h"
+#include "editor/core/selected_component.h"
 #include "engine/document.h"
-#include "services/text_encoding.h"
 
 namespace stylewick {
 
 namespace {
-
-// The rule a node belongs to for the inspector: itself, or a declaration's rule.
-int RuleOf(const TCssRoot& document, int id) {
-  const TCSSNode* node = document.NodeById(id);
-  if (!node) return -1;
-  if (IsProperty(node)) return node->Parent && node->Parent != &document ? node->Parent->Id : -1;
-  return IsExactRule(node) ? node->Id : -1;
-}
 
 // Every message with a position, marked over the text it is about.
 std::vector<CssEditor::MessageMark> MessageMarksOf(const TCssRoot& document) {
@@ -49,21 +34,11 @@ std::vector<CssEditor::MessageMark> MessageMarksOf(const TCssRoot& document) {
 
 }  // namespace
 
-AnalysisCycle::AnalysisCycle(const Views& views, const LevelTable& levels, QObject* parent)
-    : QObject(parent), views_(views), levels_(levels) {
-  connect(views_.Editor, &CssEditor::contentChanged, this, &AnalysisCycle::OnContentChanged);
-  connect(views_.Editor, &CssEditor::caretMoved, this, &AnalysisCycle::OnCaretMoved);
-  connect(views_.Messages, &MessagesPanel::positionChosen, this, &AnalysisCycle::OnPositionChosen);
-  connect(views_.Navigator, &NavigatorPanel::nodeChosen, this, [this](int id) {
-    JumpToNode(id);
-    if (focusEditor_) views_.Editor->setFocus();
-  });
-  connect(views_.QuickJump, &QuickJumpBox::nodeChosen, this, [this](int id) {
-    JumpToNode(id);
-    views_.Editor->setFocus();
-  });
-  connect(views_.AtRules, &AtRuleEditor::replaceRequested, this, &AnalysisCycle::OnAtRuleReplace);
-  views_.Editor->viewport()->installEventFilter(this);
+AnalysisCycle::AnalysisCycle(CssEditor& editor, const LevelTable& levels, QObject* parent)
+    : QObject(parent), editor_(editor), levels_(levels) {
+  connect(&editor_, &CssEditor::contentChanged, this, &AnalysisCycle::OnContentChanged);
+  connect(&editor_, &CssEditor::caretMoved, this, &AnalysisCycle::OnCaretMoved);
+  editor_.viewport()->installEventFilter(this);
 }
 
 void AnalysisCycle::ConnectDocument(TCssRoot& document) {
@@ -78,41 +53,38 @@ void AnalysisCycle::ConnectDocument(TCssRoot& document) {
   document.OnCriticalError = [this](TCustomCssRoot&, int32_t position, MessageSource, const std::string& text,
                                     MessageType type) {
     Log(FromUtf8(ShortText(type)) + " at " + QString::number(position) + " (" + FromUtf8(text) + ")");
-    views_.Editor->MarkPosition(position, true);
-    views_.Editor->SetCaretOffset(position);
+    editor_.MarkPosition(position, true);
+    editor_.SetCaretOffset(position);
   };
 }
 
 void AnalysisCycle::LoadHighlighter(const std::string& path) {
   if (path == highlighter_) return;
-  if (views_.Editor->LoadHighlighter(FromUtf8(path))) {
+  if (editor_.LoadHighlighter(FromUtf8(path))) {
     highlighter_ = path;
     Log("Highlighter: " + FromUtf8(path));
   }
 }
 
-void AnalysisCycle::Log(const QString& line) {
-  if (views_.StatusLog) views_.StatusLog->appendPlainText(line);
-}
+void AnalysisCycle::Log(const QString& line) { emit logged(line); }
 
-void AnalysisCycle::SetDocument(TCssRoot* document) {
+void AnalysisCycle::SetDocument(TCssRoot* document, DocumentEditorState* state) {
   document_ = document;
+  state_ = document ? state : nullptr;
   selected_ = -1;
   shownRule_ = -1;
-  views_.Messages->Show(nullptr);  // emptied until the next analysis
-  views_.Navigator->Show(document);
-  views_.QuickJump->Show(document);
-  views_.AtRules->ShowNode(nullptr, -1);
-  if (document) views_.Editor->ShowBadWords(document->BadWords);
+  if (document) editor_.ShowBadWords(document->BadWords);
+  emit documentShown(document);
 }
 
 void AnalysisCycle::ReloadAnalysis() {
   if (!document_ || busy_) return;
   busy_ = true;
   TCssRoot& document = *document_;
-  const std::string text(EditorText(*views_.Editor));
+  const std::string text(EditorText(editor_));
   document.Messages().Clear();
-  clock_.Start();
+  AnalysisClock clock;
+  clock.Start();
   document.OnParserError = [this, &document](TCustomCssRoot&, int32_t position, MessageSource source,
                                              const std::string& message, MessageType type) {
     RecordMessage(document.Messages(), levels_, position, source, message, type);
@@ -123,45 +95,42 @@ void AnalysisCycle::ReloadAnalysis() {
   document.Parse(text);
   document.OnParserError = nullptr;
   document.OnAfterRead = nullptr;
-  lastMilliseconds_ = clock_.ElapsedMilliseconds();
+  lastMilliseconds_ = clock.ElapsedMilliseconds();
 
-  views_.Messages->Show(&document);
-  views_.Navigator->Show(&document);
-  views_.QuickJump->Show(&document);
-  views_.Editor->ShowBadWords(document.BadWords);
-  views_.Editor->ShowMessageMarks(MessageMarksOf(document));
-  // A parse that failed as a whole leaves the summary of the last one that did not.
-  if (views_.Summary && parsed)
-    views_.Summary->Show(document.Messages().CountByLevel(), Utf8Length(document.Source), lastMilliseconds_);
-  // Node numbers of the old tree name other nodes now. The at-rule editor
-  // keeps a copy of its rule: the next selection shows it again (and after
-  // its own change opens the same row).
+  editor_.ShowBadWords(document.BadWords);
+  editor_.ShowMessageMarks(MessageMarksOf(document));
+  // Node numbers of the old tree name other nodes now.
   selected_ = -1;
   shownRule_ = -1;
   ++analyses_;
   busy_ = false;
-  emit analysed();
+  emit analysed(&document, lastMilliseconds_, parsed);
 }
 
 void AnalysisCycle::SyncDocument() {
   // Text the document has not seen is an edit whose change signal is still on its way.
-  if (!document_ || EditorText(*views_.Editor) == document_->Source) return;
+  if (!document_ || EditorText(editor_) == document_->Source) return;
   document_->SetModified(true);
+  ReloadAnalysis();
+}
+
+void AnalysisCycle::PutText(const std::string& text) {
+  editor_.SetUtf8Text(text);
   ReloadAnalysis();
 }
 
 void AnalysisCycle::OnContentChanged() {
   // Text the document already holds was put there by a command, not typed.
-  if (!document_ || EditorText(*views_.Editor) == document_->Source) return;
+  if (!document_ || EditorText(editor_) == document_->Source) return;
   document_->SetModified(true);
-  const int caret = views_.Editor->CaretOffset();
+  const int caret = editor_.CaretOffset();
   ReloadAnalysis();
-  const int rule = CurrentRuleAfterAnalysis(*document_, document_->EditorState.CurrentNodeId, caret);
+  const int rule = CurrentRuleAfterAnalysis(*document_, state_ ? state_->CurrentNodeId : -1, caret);
   if (rule >= 0) {
     SelectNode(rule);
-    views_.Editor->MarkPosition(document_->NodeById(rule)->StartPos, false);
+    editor_.MarkPosition(document_->NodeById(rule)->StartPos, false);
   }
-  views_.Editor->SetCaretOffset(caret);
+  editor_.SetCaretOffset(caret);
   SelectNodeAtCaret(CaretMove::Key);
   emit textEdited();
 }
@@ -173,17 +142,17 @@ bool AnalysisCycle::eventFilter(QObject* watched, QEvent* event) {
 
 void AnalysisCycle::OnCaretMoved() {
   if (!document_) return;
-  const int caret = views_.Editor->CaretOffset();
-  document_->EditorState.CaretPos = caret;
+  const int caret = editor_.CaretOffset();
+  if (state_) state_->CaretPos = caret;
   const CaretMove move = mouseMove_ ? CaretMove::Mouse : CaretMove::Key;
   mouseMove_ = false;
   // While a change waits for its analysis the tree does not match the text.
-  if (views_.Editor->TextLength() != int(document_->Source.size())) return;
+  if (editor_.TextLength() != int(document_->Source.size())) return;
   SelectNodeAtCaret(move);
 }
 
 int AnalysisCycle::NodeAtCaret() const {
-  return document_ ? stylewick::NodeAtCaret(*document_, views_.Editor->CaretOffset()) : -1;
+  return document_ ? stylewick::NodeAtCaret(*document_, editor_.CaretOffset()) : -1;
 }
 
 void AnalysisCycle::SelectNodeAtCaret(CaretMove move) {
@@ -196,58 +165,13 @@ void AnalysisCycle::SelectNode(int id) {
   if (!document_) return;
   const TCSSNode* node = document_->NodeById(id);
   if (!node) id = -1;
-  if (id != selected_ && views_.Editor->MarkedPosition() >= 0) views_.Editor->ClearMark();
+  if (id != selected_ && editor_.MarkedPosition() >= 0) editor_.ClearMark();
   selected_ = id;
-  document_->EditorState.CurrentNodeId = id;
-  views_.Navigator->SelectNode(id);
-  const int rule = RuleOf(*document_, id);
-  views_.QuickJump->SelectNode(rule >= 0 ? rule : id);
-  ShowPropertyEditor(id);
-}
-
-void AnalysisCycle::ShowPropertyEditor(int id) {
-  const TCSSNode* node = document_->NodeById(id);
-  QString suffix;
-  QString deleteCaption = "Delete component";
-  bool atRule = false;
-  if (node) {
-    switch (node->Kind()) {
-      case NodeKind::Media:
-        suffix = " - @media rule";
-        deleteCaption = "Delete @media";
-        atRule = true;
-        break;
-      case NodeKind::Import:
-        suffix = " - @import rule";
-        deleteCaption = "Delete @import";
-        atRule = true;
-        break;
-      case NodeKind::Charset:
-        suffix = " - @charset rule";
-        deleteCaption = "Delete @charset";
-        atRule = true;
-        break;
-      case NodeKind::Unknown:
-        suffix = " - Unknown";
-        deleteCaption = "Delete unknown node";
-        break;
-      case NodeKind::Comment: deleteCaption = "Delete comment"; break;
-      case NodeKind::Rule:
-        deleteCaption = "Delete selector";
-        if (node->Text.rfind("@page", 0) == 0) suffix = " - @page rule";
-        break;
-      default: break;
-    }
-  }
-  if (views_.DeleteComponent) views_.DeleteComponent->setText(deleteCaption);
-  shownRule_ = atRule ? -1 : RuleOf(*document_, id);
-  if (atRule) views_.AtRules->ShowNode(document_, id);
-  else views_.AtRules->ShowNode(nullptr, -1);
-  if (atRule != atRulePage_ || views_.PropertyPages->currentWidget() == nullptr) {
-    atRulePage_ = atRule;
-    views_.PropertyPages->setCurrentWidget(atRule ? static_cast<QWidget*>(views_.AtRules) : views_.InspectorPage);
-  }
-  if (views_.PropertyDock) views_.PropertyDock->setWindowTitle("Property editor" + suffix);
+  if (state_) state_->CurrentNodeId = id;
+  const int rule = InspectedRule(*document_, id);
+  shownRule_ = DescribeComponent(node).AtRule ? -1 : rule;
+  emit nodeSelected(id);
+  emit ruleSelected(rule >= 0 ? rule : id);
 }
 
 void AnalysisCycle::JumpToNode(int id) {
@@ -255,36 +179,43 @@ void AnalysisCycle::JumpToNode(int id) {
   const TCSSNode* node = document_->NodeById(id);
   if (!node) return;
   const int start = node->StartPos;
-  views_.Editor->SetCaretOffset(start);
+  editor_.SetCaretOffset(start);
   SelectNode(id);
-  views_.Editor->MarkPosition(start, false);
-  views_.Editor->ensureCursorVisible();
+  editor_.MarkPosition(start, false);
+  editor_.ensureCursorVisible();
 }
 
-void AnalysisCycle::OnPositionChosen(int offset) {
+void AnalysisCycle::ChooseNode(int id) {
+  JumpToNode(id);
+  if (focusEditor_) editor_.setFocus();
+}
+
+void AnalysisCycle::ChooseNodeAndFocus(int id) {
+  JumpToNode(id);
+  editor_.setFocus();
+}
+
+void AnalysisCycle::ShowPosition(int offset) {
   // The panel keeps positions inside the text it was shown with; the text may be shorter now.
-  offset = std::clamp(offset, 0, views_.Editor->TextLength());
-  views_.Editor->ClearMark();
+  offset = std::clamp(offset, 0, editor_.TextLength());
+  editor_.ClearMark();
   // Moving the caret selects the node there, which clears marks: the mark comes after.
-  views_.Editor->SetCaretOffset(offset);
-  views_.Editor->MarkPosition(offset, true);
-  views_.Editor->CentreLineOf(offset);
+  editor_.SetCaretOffset(offset);
+  editor_.MarkPosition(offset, true);
+  editor_.CentreLineOf(offset);
 }
 
 void AnalysisCycle::ReplaceRange(int start, int end, const std::string& text) {
   if (!document_) return;
   SyncDocument();
-  views_.Editor->ReplaceRange(start, end, text);
+  editor_.ReplaceRange(start, end, text);
   document_->SetModified(true);
   ReloadAnalysis();
 }
 
-void AnalysisCycle::OnAtRuleReplace(int start, int end, const QString& text) {
-  const int node = views_.AtRules->NodeId();
-  const QByteArray bytes = text.toUtf8();
-  const std::string replacement(bytes.constData(), size_t(bytes.size()));
-  ReplaceRange(start, end, replacement);
-  SelectNode(node);
+void AnalysisCycle::ReplaceNodeText(int start, int end, const QString& text, int nodeId) {
+  ReplaceRange(start, end, ToUtf8(text));
+  SelectNode(nodeId);
 }
 
 }  // namespace stylewick

@@ -1,74 +1,60 @@
 #pragma once
 // The analysis cycle: after every change of the editor text, however it came,
-// the whole text is parsed into the current document and every view of the
-// tree is rebuilt (messages, navigator, quick jump, status summary, bad-word
-// underlines). Caret movements only select the node under the caret.
+// the whole text is parsed into the current document and the result is
+// announced; the views (messages, navigator, quick jump, status summary,
+// property editor) follow the signals and never reach into each other.
+// Caret movements only select the node under the caret.
 
 #include <QObject>
 #include <QString>
 #include <string>
-#include <string_view>
 
-#include "editor/core/analysis_summary.h"
 #include "editor/core/node_at_caret.h"
-
-class QAction;
-class QDockWidget;
-class QLabel;
-class QPlainTextEdit;
-class QStackedWidget;
-class QWidget;
+#include "engine/document.h"  // complete for the signals' meta types
 
 namespace stylewick {
 
-class AtRuleEditor;
 class CssEditor;
 class LevelTable;
-class MessagesPanel;
-class NavigatorPanel;
-class QuickJumpBox;
-class StatusSummary;
-class TCssRoot;
+struct DocumentEditorState;
 
 class AnalysisCycle : public QObject {
   Q_OBJECT
 public:
-  struct Views {
-    CssEditor* Editor = nullptr;
-    MessagesPanel* Messages = nullptr;
-    NavigatorPanel* Navigator = nullptr;
-    QuickJumpBox* QuickJump = nullptr;
-    AtRuleEditor* AtRules = nullptr;
-    QStackedWidget* PropertyPages = nullptr;  // the inspector's page and the at-rule editor
-    QWidget* InspectorPage = nullptr;
-    QDockWidget* PropertyDock = nullptr;      // "Property editor"
-    StatusSummary* Summary = nullptr;         // status panel 2
-    QPlainTextEdit* StatusLog = nullptr;      // "Status info"
-    QAction* DeleteComponent = nullptr;       // its caption names what it would delete
-  };
+  AnalysisCycle(CssEditor& editor, const LevelTable& levels, QObject* parent = nullptr);
 
-  AnalysisCycle(const Views& views, const LevelTable& levels, QObject* parent = nullptr);
-
-  // The document the views show; null empties them. Nothing is parsed.
-  void SetDocument(TCssRoot* document);
+  // The document the editor shows and the editor's state kept for it; null
+  // empties the views. Nothing is parsed.
+  void SetDocument(TCssRoot* document, DocumentEditorState* state);
   TCssRoot* Document() const { return document_; }
   // Connects the hooks a document reports through: specification loaded
   // (log and highlighter) and critical errors.
   void ConnectDocument(TCssRoot& document);
 
-  // Parses the editor text into the current document and rebuilds the views.
+  // Parses the editor text into the current document and announces the result.
   void ReloadAnalysis();
   // Parses again only when the editor holds text the document has not seen
   // (an edit whose change signal has not arrived: the document becomes
   // modified); every command that reads, writes or closes documents calls it first.
   void SyncDocument();
+  // The one way a command puts a whole new text in the editor: shown and
+  // analysed at once, without marking the document modified.
+  void PutText(const std::string& text);
 
   // Replaces a range of the editor text as one undo step, marks the document
   // modified and analyses at once.
   void ReplaceRange(int start, int end, const std::string& text);
+  // As ReplaceRange, then selects the node that asked for it again.
+  void ReplaceNodeText(int start, int end, const QString& text, int nodeId);
 
   void SelectNode(int id);
   void JumpToNode(int id);
+  // A node chosen in the navigator: jumped to, with the focus in the editor
+  // when "FocusEditor" is on; chosen in the quick jump box, always.
+  void ChooseNode(int id);
+  void ChooseNodeAndFocus(int id);
+  // A message's position: caret there, the position framed, the line centred.
+  void ShowPosition(int offset);
   int NodeAtCaret() const;
   void SelectNodeAtCaret(CaretMove move);
   int SelectedNode() const { return selected_; }
@@ -84,26 +70,30 @@ public:
   double LastMilliseconds() const { return lastMilliseconds_; }
 
 signals:
-  // Every view shows the result of a new analysis.
-  void analysed();
+  // Another document is shown (null: none); the views empty until its analysis.
+  void documentShown(const TCssRoot* document);
+  // A new analysis of the document; parsed is false when the parse failed as
+  // a whole (the summary keeps the last one that did not).
+  void analysed(const TCssRoot* document, double milliseconds, bool parsed);
+  // The selected node (-1 for none) and the rule the quick jump box shows for it.
+  void nodeSelected(int id);
+  void ruleSelected(int id);
   // The editor text changed by the user's hand (typing, paste, undo, drop).
   void textEdited();
+  // A line for the "Status info" log.
+  void logged(const QString& line);
 
 private:
   void OnContentChanged();
   void OnCaretMoved();
-  void OnPositionChosen(int offset);
-  void OnAtRuleReplace(int start, int end, const QString& text);
-  void ShowPropertyEditor(int id);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  Views views_;
+  CssEditor& editor_;
   const LevelTable& levels_;
   TCssRoot* document_ = nullptr;
-  AnalysisClock clock_;
+  DocumentEditorState* state_ = nullptr;
   int selected_ = -1;
   int shownRule_ = -1;  // the rule the inspector shows
-  bool atRulePage_ = false;
   bool mouseMove_ = false;
   bool busy_ = false;
   bool focusEditor_ = true;

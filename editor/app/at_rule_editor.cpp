@@ -44,10 +44,6 @@ AtRuleEditor::AtRuleEditor(QWidget* parent) : QTreeWidget(parent) {
 
 AtRuleEditor::~AtRuleEditor() = default;
 
-void AtRuleEditor::Show(const TCssRoot* document) {
-  ShowNode(document, document ? document->EditorState.CurrentNodeId : -1);
-}
-
 void AtRuleEditor::ShowNode(const TCssRoot* document, int nodeId) {
   target_.reset();
   if (document) {

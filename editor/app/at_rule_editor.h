@@ -22,9 +22,8 @@ public:
   explicit AtRuleEditor(QWidget* parent = nullptr);
   ~AtRuleEditor() override;
 
-  // Shows the document's current node (its editor state's node id); a node
-  // the editor does not edit, or a null document, empties it.
-  void Show(const TCssRoot* document);
+  // Shows the document's node; a node the editor does not edit, or a null
+  // document, empties it.
   void ShowNode(const TCssRoot* document, int nodeId);
   // The names the charset row offers (the rule's own name is added when missing).
   void SetCharsetNames(const QStringList& names) { charsetNames_ = names; }

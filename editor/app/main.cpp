@@ -6,7 +6,7 @@
 #include "editor/app/analysis_cycle.h"
 #include "desktop/application.h"
 #include "desktop/dialog_service.h"
-#include "editor/app/file_commands.h"
+#include "editor/app/document_manager.h"
 #include "editor/app/main_window.h"
 #include "editor/core/config/config_files.h"
 #include "editor/core/config/configuration_store.h"

@@ -101,14 +101,6 @@ const ActionEntry kActions[] = {
     {"actSettings", "Tools", "Settings", ""},
 };
 
-// The actions this window carries out; every other one waits for its feature.
-const char* const kBuilt[] = {
-    "actNew",      "actNewFrom", "actOpenURL", "actOpen",  "actSave",     "actSaveAs",  "actClose",         "actCloseAll",
-    "actExit",     "actUndo",  "actRedo",     "actCut",     "actCopy",          "actPaste",
-    "actDelete",   "actSelectAll", "actShowErrorInfo", "actMessagesPlainList", "actMessagesBySource",
-    "actMessagesByLevel", "actMessagesByType", "actCheckSyntax",
-};
-
 // Menus: action names, "-" a separator, "+Title" an empty submenu another
 // part of the window fills, "!Title" a submenu that waits for its feature.
 struct MenuEntry {
@@ -201,6 +193,13 @@ void MainActions::MarkUnavailable(QAction* action) {
 
 bool MainActions::IsUnavailable(const QAction* action) { return action->property("unavailable").toBool(); }
 
+QAction* MainActions::Use(const QString& name) {
+  QAction* action = Action(name);
+  Q_ASSERT_X(action, "MainActions::Use", qPrintable(name));
+  MarkAvailable(name);
+  return action;
+}
+
 void MainActions::MarkAvailable(const QString& name) {
   if (QAction* action = Action(name)) {
     action->setProperty("unavailable", false);
@@ -222,7 +221,6 @@ MainActions::MainActions(QMainWindow* window) : QObject(window) {
     actions_.insert(entry.Name, action);
     window->addAction(action);
   }
-  for (const char* name : kBuilt) MarkAvailable(name);
   // Folding is always off here.
   Action("actEnableDisableFonding")->setVisible(false);
   for (const char* name : {"actMessagesPlainList", "actMessagesBySource", "actMessagesByLevel", "actMessagesByType"})

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's actions with their captions, categories and shortcuts,
-// and its menu bar. Actions whose feature is not built yet exist, disabled,
-// with a tool tip that says so.
+// and its menu bar. Every action starts disabled, with a tool tip saying its
+// feature is not available yet; the feature that carries it out takes it
+// with Use, connects it and keeps its enabled state.
 
 #include <QHash>
 #include <QObject>
@@ -29,6 +30,9 @@ public:
   static bool IsUnavailable(const QAction* action);
   // Makes a built action usable again.
   void MarkAvailable(const QString& name);
+  // The action of that name, made available: called by the feature that
+  // carries it out. Asserts on an unknown name, which is a typo in the code.
+  QAction* Use(const QString& name);
 
 private:
   QHash<QString, QAction*> actions_;

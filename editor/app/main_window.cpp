@@ -1,44 +1,43 @@
 #include "editor/app/main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QScreen>
-#include <QStackedWidget>
 #include <QStatusBar>
-#include <QStyle>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <filesystem>
 
+#include "desktop/dialog_service.h"
 #include "desktop/utf8_text.h"
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/at_rule_editor.h"
-#include "editor/app/charset_menu.h"
+#include "editor/app/charset_commands.h"
 #include "editor/app/css_editor.h"
-#include "desktop/dialog_service.h"
+#include "editor/app/document_manager.h"
 #include "editor/app/document_status_bar.h"
 #include "editor/app/document_tabs.h"
-#include "editor/app/file_commands.h"
+#include "editor/app/editor_context_menu.h"
+#include "editor/app/file_watcher.h"
+#include "editor/app/info_panel.h"
 #include "editor/app/main_actions.h"
 #include "editor/app/messages_page.h"
 #include "editor/app/messages_panel.h"
+#include "editor/app/navigator_page.h"
 #include "editor/app/navigator_panel.h"
+#include "editor/app/outside_files.h"
+#include "editor/app/placeholder.h"
+#include "editor/app/property_editor_panel.h"
 #include "editor/app/quick_jump_box.h"
+#include "editor/app/recent_menus.h"
+#include "editor/app/specification_box.h"
 #include "editor/app/status_summary.h"
 #include "editor/app/text_commands.h"
 #include "editor/app/theme_icons.h"
 #include "editor/app/url_commands.h"
-#include "editor/core/at_rule_rows.h"
+#include "editor/app/view_commands.h"
+#include "editor/app/window_layout.h"
 #include "editor/core/config/configuration_store.h"
 #include "editor/core/document_list.h"
 #include "engine/document.h"
@@ -47,19 +46,6 @@
 namespace stylewick {
 
 namespace {
-
-const char* const kNoLexer = "(no lexer)";
-const char* const kLayoutSection = "ToolBars_Layout";
-
-// A panel whose feature is not built yet.
-QWidget* Placeholder(const QString& what) {
-  auto* label = new QLabel(what + " is not available yet.");
-  label->setAlignment(Qt::AlignCenter);
-  label->setWordWrap(true);
-  label->setEnabled(false);
-  label->setMinimumSize(120, 60);
-  return label;
-}
 
 QDockWidget* Dock(const QString& title, const QString& name, QWidget* content, QMainWindow* window) {
   auto* dock = new QDockWidget(title, window);
@@ -77,67 +63,37 @@ TForm1::TForm1(ConfigurationStore& store, DialogService& dialogs, QWidget* paren
   InstallFallbackIcons(FromUtf8(store_.Files().Paths().DataFolder()));
   actions_ = new MainActions(this);
   BuildCentre();
+  cycle_ = new AnalysisCycle(*editor_, SharedLevelTable(), this);
   BuildDocks();
   BuildToolbars();
   BuildStatusBar();
+  FollowAnalysis();
 
-  AnalysisCycle::Views views;
-  views.Editor = editor_;
-  views.Messages = messages_;
-  views.Navigator = navigator_;
-  views.QuickJump = quickJump_;
-  views.AtRules = atRules_;
-  views.PropertyPages = propertyPages_;
-  views.InspectorPage = inspectorPage_;
-  views.PropertyDock = propertyDock_;
-  views.Summary = summary_;
-  views.StatusLog = statusLog_;
-  views.DeleteComponent = actions_->Action("actDeleteSelector");
-  cycle_ = new AnalysisCycle(views, SharedLevelTable(), this);
-
-  FileCommands::Parts parts;
-  parts.Window = this;
-  parts.Documents = documents_.get();
-  parts.Tabs = tabs_;
-  parts.Editor = editor_;
-  parts.Cycle = cycle_;
-  parts.Dialogs = &dialogs_;
-  parts.Store = &store_;
-  parts.RecentFiles = actions_->Menu("Recent files");
-  parts.RecentDirectories = actions_->Menu("Recent directories");
-  files_ = new FileCommands(parts, this);
-  urls_ = new UrlCommands(*files_, dialogs_, this, actions_->Menu("Recent URLs"), this);
-
-  // The configured editor, highlighter and views before the first document.
-  const ConfigurationValues& values = store_.Values;
+  // The configured editor and highlighter before the first document.
   editor_->ApplyEditorSettings(store_.EditorControlSettings());
-  editor_->SetSpellingEnabled(values.Parser.SpellingEnabled);
+  editor_->SetSpellingEnabled(store_.Values.Parser.SpellingEnabled);
   cycle_->LoadHighlighter(store_.HighlighterFile());
   if (editor_->Highlighter() == nullptr)
     cycle_->LoadHighlighter(store_.Files().Paths().SpecificationFile("CSS Level 2.hgl"));
-  messagesPage_->SetOutputLevel(values.Lexer.OutputLevel);
-  messages_->SetArrangement(values.Parser.OutputSorting);
-  navigator_->SetSettings(values.Parser.Navigator, values.Parser.HideEmptyCategories);
-  cycle_->SetFocusEditor(values.Parser.FocusEditor);
-  QStringList charsetNames;
-  for (const std::string& name : LoadCharsetNames(store_.Files().Paths())) charsetNames << FromUtf8(name);
-  atRules_->SetCharsetNames(charsetNames);
 
-  FillSpecificationCombo();
-  WireActions();
+  BuildFeatures();
   files_->Start();
-  UpdateActionStates();
+  text_->UpdateStates();
 }
 
 TForm1::~TForm1() {
   // The views let go of the documents, and nothing that reaches the documents
   // outlives this body: the list is freed before the widgets are.
-  cycle_->SetDocument(nullptr);
+  cycle_->SetDocument(nullptr, nullptr);
   delete urls_;
   delete files_;
   delete cycle_;
 }
 
+MessagesPanel& TForm1::Messages() const { return info_->Messages(); }
+MessagesPage& TForm1::MessagesTab() const { return info_->Page(); }
+NavigatorPanel& TForm1::Navigator() const { return navigator_->Tree(); }
+QComboBox& TForm1::SpecificationCombo() const { return specification_->Combo(); }
 QLabel* TForm1::StatusPanel(int index) const { return statusPanels_.value(index, nullptr); }
 
 void TForm1::BuildCentre() {
@@ -155,46 +111,15 @@ void TForm1::BuildCentre() {
 }
 
 void TForm1::BuildDocks() {
-  navigator_ = new NavigatorPanel;
-  navigator_->setObjectName("NaviTree");
-  auto* navigatorPage = new QWidget;
-  auto* navigatorLayout = new QVBoxLayout(navigatorPage);
-  navigatorLayout->setContentsMargins(0, 0, 0, 0);
-  navigatorLayout->setSpacing(0);
-  auto* navigatorTools = new QToolBar(navigatorPage);
-  navigatorTools->setIconSize(QSize(14, 14));
-  navigatorTools->addAction(navigator_->ExpandAllAction());
-  navigatorTools->addAction(navigator_->CollapseAllAction());
-  navigatorLayout->addWidget(navigatorTools);
-  navigatorLayout->addWidget(navigator_, 1);
-  navigatorDock_ = Dock("Navigator", "NavigatorDock", navigatorPage, this);
-
-  propertyPages_ = new QStackedWidget;
-  inspectorPage_ = Placeholder("The property inspector");
-  atRules_ = new AtRuleEditor;
-  atRules_->setObjectName("AtRuleEditor");
-  propertyPages_->addWidget(inspectorPage_);
-  propertyPages_->addWidget(atRules_);
-  propertyDock_ = Dock("Property editor", "PropertyEditorDock", propertyPages_, this);
-
-  selectorPreviewDock_ = Dock("Selector preview", "SelectorPreviewDock", Placeholder("The selector preview"), this);
-  propertyInfoDock_ = Dock("Property info", "PropertyInfoDock", Placeholder("Property information"), this);
-
-  messages_ = new MessagesPanel(dialogs_);
-  messages_->setObjectName("MessagesPanel");
-  statusLog_ = new QPlainTextEdit;
-  statusLog_->setReadOnly(true);
-  statusLog_->setObjectName("StatusInfo");
-  infoPages_ = new QTabWidget;
-  infoPages_->setDocumentMode(true);
-  infoPages_->setTabPosition(QTabWidget::South);
-  messagesPage_ = new MessagesPage(messages_);
-  infoPages_->addTab(messagesPage_, "Messages");
-  infoPages_->addTab(statusLog_, "Status info");
-  infoPages_->addTab(Placeholder("The full preview"), "Full preview");
-  infoPages_->setTabVisible(1, false);
-  infoPages_->setTabEnabled(2, false);
-  infoDock_ = Dock("Info", "InfoDock", infoPages_, this);
+  navigator_ = new NavigatorPage(store_.Values);
+  navigatorDock_ = Dock(tr("Navigator"), "NavigatorDock", navigator_, this);
+  propertyEditor_ = new PropertyEditorPanel(dialogs_, store_.Files().Paths());
+  propertyDock_ = Dock(tr("Property editor"), "PropertyEditorDock", propertyEditor_, this);
+  selectorPreviewDock_ =
+      Dock(tr("Selector preview"), "SelectorPreviewDock", Placeholder(tr("The selector preview")), this);
+  propertyInfoDock_ = Dock(tr("Property info"), "PropertyInfoDock", Placeholder(tr("Property information")), this);
+  info_ = new InfoPanel(dialogs_, store_.Values);
+  infoDock_ = Dock(tr("Info"), "InfoDock", info_, this);
 
   addDockWidget(Qt::LeftDockWidgetArea, navigatorDock_);
   addDockWidget(Qt::LeftDockWidgetArea, propertyDock_);
@@ -205,23 +130,34 @@ void TForm1::BuildDocks() {
   addDockWidget(Qt::BottomDockWidgetArea, infoDock_);
   setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
   setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+  layout_ = std::make_unique<WindowLayout>(
+      *this, store_, WindowLayout::Docks{navigatorDock_, infoDock_, selectorPreviewDock_, propertyInfoDock_},
+      info_->Messages(), propertyEditor_->AtRules());
 }
 
 void TForm1::BuildToolbars() {
-  specToolbar_ = addToolBar("CSS Specification");
-  specToolbar_->setObjectName("CssSpecificationToolbar");
-  specToolbar_->addWidget(new QLabel(" Specification: "));
-  specCombo_ = new QComboBox;
-  specCombo_->setObjectName("LexerCombo");
-  specCombo_->setToolTip("Select a lexer for current file");
-  specCombo_->setMinimumContentsLength(14);
-  specToolbar_->addWidget(specCombo_);
+  QToolBar* specToolbar = addToolBar(tr("CSS Specification"));
+  specToolbar->setObjectName("CssSpecificationToolbar");
+  specification_ = new SpecificationBox(store_.Files().Paths().SpecificationFolder(), *editor_, *cycle_);
+  specToolbar->addWidget(specification_);
 
-  jumpToolbar_ = addToolBar("Quick jump");
-  jumpToolbar_->setObjectName("QuickJumpToolbar");
+  QToolBar* jumpToolbar = addToolBar(tr("Quick jump"));
+  jumpToolbar->setObjectName("QuickJumpToolbar");
   quickJump_ = new QuickJumpBox;
   quickJump_->setMinimumWidth(260);
-  jumpToolbar_->addWidget(quickJump_);
+  jumpToolbar->addWidget(quickJump_);
+
+  QMenu* panels = actions_->Menu("Panels");
+  panels->addAction(specToolbar->toggleViewAction());
+  panels->addAction(jumpToolbar->toggleViewAction());
+  panels->addSeparator();
+  panels->addAction(selectorPreviewDock_->toggleViewAction());
+  QAction* messagesToggle = infoDock_->toggleViewAction();
+  messagesToggle->setText(tr("Messages panel"));
+  panels->addAction(messagesToggle);
+  panels->addAction(propertyDock_->toggleViewAction());
+  panels->addAction(propertyInfoDock_->toggleViewAction());
+  panels->addAction(navigatorDock_->toggleViewAction());
 }
 
 void TForm1::BuildStatusBar() {
@@ -244,246 +180,65 @@ void TForm1::BuildStatusBar() {
   documentStatus_ = new DocumentStatusBar(*statusBar(), *editor_);
 }
 
-void TForm1::FillSpecificationCombo() {
-  specCombo_->clear();
-  specCombo_->addItem(kNoLexer);
-  const QString folder = FromUtf8(store_.Files().Paths().SpecificationFolder());
-  for (const QString& name : QDir(folder).entryList({"*.lex"}, QDir::Files, QDir::Name))
-    specCombo_->addItem(name.left(name.size() - 4));
+// Every view follows the analysis cycle; none reaches into another.
+void TForm1::FollowAnalysis() {
+  info_->TakeOver(*actions_, *cycle_);
+  navigator_->TakeOver(*actions_, *cycle_);
+  connect(cycle_, &AnalysisCycle::documentShown, quickJump_, &QuickJumpBox::Show);
+  connect(cycle_, &AnalysisCycle::analysed, quickJump_, &QuickJumpBox::Show);
+  connect(cycle_, &AnalysisCycle::ruleSelected, quickJump_, &QuickJumpBox::SelectNode);
+  connect(quickJump_, &QuickJumpBox::nodeChosen, cycle_, &AnalysisCycle::ChooseNodeAndFocus);
+  connect(cycle_, &AnalysisCycle::documentShown, propertyEditor_, &PropertyEditorPanel::ShowDocument);
+  connect(cycle_, &AnalysisCycle::nodeSelected, propertyEditor_, &PropertyEditorPanel::ShowNode);
+  connect(propertyEditor_, &PropertyEditorPanel::replaceRequested, cycle_, &AnalysisCycle::ReplaceNodeText);
+  connect(propertyEditor_, &PropertyEditorPanel::titleChanged, propertyDock_, &QWidget::setWindowTitle);
+  connect(propertyEditor_, &PropertyEditorPanel::componentNamed, actions_->Action("actDeleteSelector"),
+          &QAction::setText);
+  connect(cycle_, &AnalysisCycle::analysed, summary_, &StatusSummary::ShowAnalysis);
+  connect(summary_, &StatusSummary::levelChosen, info_, &InfoPanel::ShowOutputLevel);
 }
 
-void TForm1::ShowDocumentSpecification() {
-  const std::string& file = files_->CurrentDocument().DictionaryFileName;
-  const QString name = FromUtf8(std::filesystem::path(file).stem().string());
-  const int index = file.empty() ? 0 : specCombo_->findText(name);
-  QSignalBlocker block(specCombo_);
-  specCombo_->setCurrentIndex(std::max(0, index));
-}
+void TForm1::BuildFeatures() {
+  DocumentManager::Parts parts;
+  parts.Window = this;
+  parts.Actions = actions_;
+  parts.Documents = documents_.get();
+  parts.Tabs = tabs_;
+  parts.Editor = editor_;
+  parts.Cycle = cycle_;
+  parts.Dialogs = &dialogs_;
+  parts.Store = &store_;
+  files_ = new DocumentManager(parts, this);
+  watcher_ = new FileWatcher(*files_, this);
+  outside_ = new OutsideFiles(*files_, *editor_);
+  new RecentMenus(*actions_, *files_);
+  urls_ = new UrlCommands(*actions_, *files_, dialogs_, this);
+  new ViewCommands(*actions_, *editor_, store_.Values, this);
+  charsets_ = new CharsetCommands(*actions_, *cycle_, *editor_, dialogs_, this);
+  text_ = new TextCommands(*actions_, *editor_, *this);
+  new EditorContextMenu(*actions_, *editor_);
+  actions_->Menu("View")->addActions({tabs_->NextTabAction(), tabs_->PreviousTabAction()});
+  connect(actions_->Use("actExit"), &QAction::triggered, this, &QWidget::close);
 
-void TForm1::WireActions() {
-  MainActions& a = *actions_;
-  auto on = [this, &a](const char* name, auto slot) { connect(a.Action(name), &QAction::triggered, this, slot); };
-
-  on("actNew", [this] { files_->NewDocument(); });
-  on("actNewFrom", [this] { files_->NewFromTemplate(); });
-  on("actOpen", [this] { files_->Open(); });
-  on("actOpenURL", [this] { urls_->OpenUrl(); });
-  on("actSave", [this] { files_->SaveDocument(files_->Current()); });
-  on("actSaveAs", [this] { files_->SaveDocumentAs(files_->Current()); });
-  on("actClose", [this] { files_->CloseDocument(files_->Current()); });
-  on("actCloseAll", [this] { files_->CloseAllDocuments(); });
-  on("actExit", [this] { close(); });
-  on("actUndo", [this] { editor_->undo(); });
-  on("actRedo", [this] { editor_->redo(); });
-  on("actCut", [this] { editor_->cut(); });
-  on("actCopy", [this] { editor_->copy(); });
-  on("actPaste", [this] { editor_->paste(); });
-  on("actDelete", [this] { editor_->removeSelectedText(); });
-  on("actSelectAll", [this] { editor_->selectAll(); });
-  on("actShowErrorInfo", [this] { messages_->ShowBalloon(); });
-  on("actCheckSyntax", [this] {
-    infoDock_->show();
-    infoPages_->setCurrentWidget(messagesPage_);
-    cycle_->SyncDocument();
-    cycle_->ReloadAnalysis();
-  });
-
-  auto* arrangements = new QActionGroup(this);
-  const char* modes[] = {"actMessagesPlainList", "actMessagesBySource", "actMessagesByLevel", "actMessagesByType"};
-  for (int mode = 0; mode < 4; ++mode) {
-    QAction* action = a.Action(modes[mode]);
-    arrangements->addAction(action);
-    a.Menu("Messages")->addAction(action);
-    action->setChecked(mode == store_.Values.Parser.OutputSorting);
-    connect(action, &QAction::triggered, this, [this, mode] {
-      store_.Values.Parser.OutputSorting = mode;
-      messages_->SetArrangement(mode);
-    });
-  }
-
-  // View menu items that are not actions.
-  QMenu* view = a.Menu("View");
-  a.Menu("Parser tree")->addMenu(navigator_->VisibleNodesMenu());
-  a.Menu("Parser tree")->addMenu(navigator_->GroupingMenu());
-  QAction* spelling = new QAction("Enable spell check", this);
-  spelling->setObjectName("EnableSpellCheck");
-  spelling->setCheckable(true);
-  spelling->setChecked(store_.Values.Parser.SpellingEnabled);
-  connect(spelling, &QAction::toggled, this, [this](bool on) {
-    store_.Values.Parser.SpellingEnabled = on;
-    editor_->SetSpellingEnabled(on);
-  });
-  QAction* lineNumbers = new QAction("Line numbers", this);
-  lineNumbers->setCheckable(true);
-  lineNumbers->setChecked(true);
-  connect(lineNumbers, &QAction::toggled, editor_, &CssEditor::SetLineNumbersVisible);
-  QAction* ruler = new QAction("Horizontal ruler", this);
-  MainActions::MarkUnavailable(ruler);
-  view->insertActions(a.Action("actSwitchLineal"), {spelling, lineNumbers, ruler});
-  auto* charsets = new CharsetMenu(dialogs_, this);
-  charsets->setTitle("Charset");
-  charsets->SetCurrentSource([this] { return files_->CurrentDocument().Charset; });
-  connect(charsets, &CharsetMenu::charsetChosen, files_, &FileCommands::SetCharset);
-  view->insertMenu(a.Action("actSwitchLineal"), charsets);
-  QMenu* panels = a.Menu("Panels");
-  panels->addAction(specToolbar_->toggleViewAction());
-  panels->addAction(jumpToolbar_->toggleViewAction());
-  panels->addSeparator();
-  panels->addAction(selectorPreviewDock_->toggleViewAction());
-  QAction* messagesToggle = infoDock_->toggleViewAction();
-  messagesToggle->setText("Messages panel");
-  panels->addAction(messagesToggle);
-  panels->addAction(propertyDock_->toggleViewAction());
-  panels->addAction(propertyInfoDock_->toggleViewAction());
-  panels->addAction(navigatorDock_->toggleViewAction());
-
-  connect(navigator_, &NavigatorPanel::settingsChanged, this, [this](int visibility, int grouping) {
-    store_.Values.Parser.Navigator.Visibility = visibility;
-    store_.Values.Parser.Navigator.Grouping = grouping;
-  });
-  connect(atRules_, &AtRuleEditor::urlEditorRequested, this, [this] {
-    dialogs_.Notify(this, DialogService::Kind::Information, "The URL editor is not available yet.");
-  });
-  connect(specCombo_, &QComboBox::activated, this, [this](int index) {
-    const std::string name = specCombo_->itemText(index).toStdString() + ".lex";
-    files_->ChangeSpecification(store_.Files().Paths().SpecificationFile(name));
-    editor_->setFocus();
-  });
-
-  // The editor's own menu: the commands that apply to the text under the mouse.
-  editor_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(editor_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    MainActions& a = *actions_;
-    QMenu menu(this);
-    menu.setToolTipsVisible(true);
-    menu.addAction(a.Action("actGoToProperty"));
-    menu.addAction(a.Action("actDeleteProperty"));
-    QMenu* components = menu.addMenu("Components");
-    components->setToolTipsVisible(true);
-    for (const char* name : {"actAddSelector", "actAddIDSelector", "actAddElementSelector", "actSelectorAssistant",
-                             "actAddImportRule", "actAddmediaRule"})
-      components->addAction(a.Action(name));
-    menu.addAction(a.Action("actDeleteSelector"));
-    menu.addSeparator();
-    menu.addAction(a.Action("actClose"));
-    menu.addAction(a.Action("actCloseAll"));
-    menu.addSeparator();
-    for (const char* name : {"actCut", "actCopy", "actPaste", "actDelete"}) menu.addAction(a.Action(name));
-    menu.addSeparator();
-    menu.addAction(a.Action("actSave"));
-    menu.exec(editor_->mapToGlobal(at));
-  });
-
-  text_ = new TextCommands(*editor_, *this);
-  text_->AddToMenus(*a.Menu("Edit"), *view);
-  view->addActions({tabs_->NextTabAction(), tabs_->PreviousTabAction()});
-
-  connect(messagesPage_, &MessagesPage::outputLevelChanged, this,
-          [this](int level) { store_.Values.Lexer.OutputLevel = level; });
-  connect(summary_, &StatusSummary::levelChosen, this, &TForm1::ShowOutputLevel);
-  auto showFormat = [this] {
-    if (files_->Current() >= 0) documentStatus_->ShowDocument(TextFormatOf(files_->CurrentDocument()));
-  };
-  connect(files_, &FileCommands::documentShown, this, showFormat);
-  connect(files_, &FileCommands::stateChanged, this, showFormat);
-  connect(files_, &FileCommands::documentShown, this, &TForm1::ShowDocumentSpecification);
-  connect(files_, &FileCommands::stateChanged, this, &TForm1::UpdateActionStates);
-  connect(cycle_, &AnalysisCycle::analysed, this, &TForm1::UpdateActionStates);
-  connect(editor_, &QsciScintilla::selectionChanged, this, &TForm1::UpdateActionStates);
-  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::UpdateActionStates);
-  connect(qApp, &QApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive && shownOnce_ && !closing_) files_->CheckFilesChanged();
-  });
-}
-
-void TForm1::ShowOutputLevel(int outputLevel) {
-  messagesPage_->SetOutputLevel(outputLevel);
-  infoDock_->show();
-  infoPages_->setCurrentWidget(messagesPage_);
-}
-
-void TForm1::UpdateActionStates() {
-  MainActions& a = *actions_;
-  const bool selection = editor_->hasSelectedText();
-  const bool text = editor_->TextLength() > 0;
-  a.Action("actUndo")->setEnabled(editor_->isUndoAvailable());
-  a.Action("actRedo")->setEnabled(editor_->isRedoAvailable());
-  for (const char* name : {"actCut", "actCopy", "actDelete"}) a.Action(name)->setEnabled(selection);
-  a.Action("actSelectAll")->setEnabled(text);
-  a.Action("actPaste")->setEnabled(!QApplication::clipboard()->text().isEmpty());
-  if (files_->Current() < 0) return;
-  a.Action("actSave")->setEnabled(files_->CurrentDocument().Modified());
-  const bool closable = documents_->Count() > 1 || !IsBlankText(EditorText(*editor_));
-  a.Action("actClose")->setEnabled(closable);
-  tabs_->SetCloseEnabled(closable);
+  connect(cycle_, &AnalysisCycle::analysed, text_, &TextCommands::UpdateStates);
+  connect(charsets_, &CharsetCommands::charsetChanged, files_, &DocumentManager::stateChanged);
+  connect(files_, &DocumentManager::formatShown, documentStatus_, &DocumentStatusBar::ShowDocument);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shownOnce_) return;
   shownOnce_ = true;
-  RestoreLayout();
+  layout_->Restore();
   const QStringList files = startFiles_;
   startFiles_.clear();
   if (!files.isEmpty())
-    QMetaObject::invokeMethod(this, [this, files] { files_->OpenArguments(files); }, Qt::QueuedConnection);
-}
-
-void TForm1::RestoreLayout() {
-  store_.LoadWindowSettings();
-  const WindowSettings& w = store_.Window;
-  QRect wanted(w.Left, w.Top, w.Width, w.Height);
-  if (QScreen* screen = this->screen()) {
-    // A layout from a larger screen is brought onto this one.
-    const QRect available = screen->availableGeometry();
-    wanted.setSize(wanted.size().boundedTo(available.size()));
-    if (!available.intersects(wanted)) wanted.moveTopLeft(available.topLeft());
-  }
-  if (wanted.width() > 200 && wanted.height() > 150) setGeometry(wanted);
-  bool restored = false;
-  for (const PlatformSection& section : w.PlatformSections) {
-    if (section.Name != kLayoutSection) continue;
-    for (const auto& [key, value] : section.Entries)
-      if (key == "State") restored = restoreState(QByteArray::fromBase64(QByteArray::fromStdString(value)));
-  }
-  if (restored) {
-    messages_->setColumnWidth(0, w.MessageColumnWidth);
-  } else {
-    // First start: most of the screen, and most of that for the text. Panels
-    // whose features are still to come stay hidden until asked for.
-    if (QScreen* screen = this->screen(); screen && !w.Maximized && !w.GeometryStored) {
-      const QRect available = screen->availableGeometry();
-      setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 0.8, available));
-    }
-    selectorPreviewDock_->hide();
-    propertyInfoDock_->hide();
-    resizeDocks({navigatorDock_}, {width() / 5}, Qt::Horizontal);
-    resizeDocks({infoDock_}, {height() / 4}, Qt::Vertical);
-    messages_->setColumnWidth(0, 300);
-  }
-  messages_->setColumnWidth(1, 70);
-  atRules_->setColumnWidth(0, 140);
-  if (w.Maximized) showMaximized();
-}
-
-void TForm1::SaveLayout() {
-  WindowSettings& w = store_.Window;
-  w.Maximized = isMaximized();
-  if (!w.Maximized) {
-    w.Left = geometry().left();
-    w.Top = geometry().top();
-    w.Width = geometry().width();
-    w.Height = geometry().height();
-  }
-  w.MessageColumnWidth = messages_->columnWidth(0);
-  std::erase_if(w.PlatformSections, [](const PlatformSection& s) { return s.Name == kLayoutSection; });
-  w.PlatformSections.push_back({kLayoutSection, {{"State", saveState().toBase64().toStdString()}}});
-  store_.SaveWindowSettings();
+    QMetaObject::invokeMethod(this, [this, files] { outside_->OpenArguments(files); }, Qt::QueuedConnection);
 }
 
 void TForm1::SaveSession() {
   files_->Finish();
-  if (shownOnce_) SaveLayout();
+  if (shownOnce_) layout_->Save();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -491,7 +246,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  closing_ = true;
   event->accept();
 }
 

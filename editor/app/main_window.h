@@ -1,6 +1,8 @@
 #pragma once
-// The editor's main window. It owns one object per feature area and wires
-// their signals together; the features do the work.
+// The editor's main window. It creates one object per feature, places their
+// widgets and hands them the action table and the shared services (documents,
+// dialogs, configuration); the features connect their own actions, keep their
+// state and talk through signals. No command is carried out here.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -9,32 +11,33 @@
 class QComboBox;
 class QDockWidget;
 class QLabel;
-class QPlainTextEdit;
-class QStackedWidget;
-class QTabWidget;
-class QToolBar;
 
 namespace stylewick {
 
 class AnalysisCycle;
-class AtRuleEditor;
+class CharsetCommands;
 class ConfigurationStore;
 class CssEditor;
 class DialogService;
 class DocumentList;
+class DocumentManager;
 class DocumentStatusBar;
 class DocumentTabs;
-class FileCommands;
-class LevelTable;
+class FileWatcher;
+class InfoPanel;
 class MainActions;
 class MessagesPage;
 class MessagesPanel;
+class NavigatorPage;
 class NavigatorPanel;
+class OutsideFiles;
+class PropertyEditorPanel;
 class QuickJumpBox;
+class SpecificationBox;
 class StatusSummary;
 class TextCommands;
-
 class UrlCommands;
+class WindowLayout;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -49,21 +52,24 @@ public:
   void SaveSession();
 
   MainActions& Actions() const { return *actions_; }
-  FileCommands& Files() const { return *files_; }
+  DocumentManager& Files() const { return *files_; }
+  FileWatcher& Watcher() const { return *watcher_; }
+  OutsideFiles& Outside() const { return *outside_; }
+  CharsetCommands& Charsets() const { return *charsets_; }
   UrlCommands& Urls() const { return *urls_; }
   AnalysisCycle& Cycle() const { return *cycle_; }
   DocumentList& Documents() const { return *documents_; }
   CssEditor& Editor() const { return *editor_; }
   DocumentTabs& Tabs() const { return *tabs_; }
-  MessagesPanel& Messages() const { return *messages_; }
-  NavigatorPanel& Navigator() const { return *navigator_; }
+  MessagesPanel& Messages() const;
+  MessagesPage& MessagesTab() const;
+  NavigatorPanel& Navigator() const;
   QuickJumpBox& QuickJump() const { return *quickJump_; }
-  QComboBox& SpecificationCombo() const { return *specCombo_; }
+  QComboBox& SpecificationCombo() const;
   // Status panels 0, 1 and 3 (null for 2, the summary of the last analysis).
   QLabel* StatusPanel(int index) const;
   StatusSummary& Summary() const { return *summary_; }
   DocumentStatusBar& DocumentStatus() const { return *documentStatus_; }
-  MessagesPage& MessagesTab() const { return *messagesPage_; }
   TextCommands& Text() const { return *text_; }
   QDockWidget& InfoDock() const { return *infoDock_; }
 
@@ -76,13 +82,8 @@ private:
   void BuildDocks();
   void BuildToolbars();
   void BuildStatusBar();
-  void WireActions();
-  void FillSpecificationCombo();
-  void ShowDocumentSpecification();
-  void ShowOutputLevel(int outputLevel);
-  void UpdateActionStates();
-  void RestoreLayout();
-  void SaveLayout();
+  void BuildFeatures();
+  void FollowAnalysis();
 
   ConfigurationStore& store_;
   DialogService& dialogs_;
@@ -90,33 +91,29 @@ private:
   MainActions* actions_ = nullptr;
   CssEditor* editor_ = nullptr;
   DocumentTabs* tabs_ = nullptr;
-  MessagesPanel* messages_ = nullptr;
-  MessagesPage* messagesPage_ = nullptr;
+  AnalysisCycle* cycle_ = nullptr;
+  NavigatorPage* navigator_ = nullptr;
+  PropertyEditorPanel* propertyEditor_ = nullptr;
+  InfoPanel* info_ = nullptr;
+  QuickJumpBox* quickJump_ = nullptr;
+  SpecificationBox* specification_ = nullptr;
   StatusSummary* summary_ = nullptr;
   DocumentStatusBar* documentStatus_ = nullptr;
-  TextCommands* text_ = nullptr;
-  NavigatorPanel* navigator_ = nullptr;
-  QuickJumpBox* quickJump_ = nullptr;
-  AtRuleEditor* atRules_ = nullptr;
-  QStackedWidget* propertyPages_ = nullptr;
-  QWidget* inspectorPage_ = nullptr;
-  QPlainTextEdit* statusLog_ = nullptr;
-  QTabWidget* infoPages_ = nullptr;
+  QList<QLabel*> statusPanels_;
   QDockWidget* navigatorDock_ = nullptr;
   QDockWidget* propertyDock_ = nullptr;
   QDockWidget* selectorPreviewDock_ = nullptr;
   QDockWidget* propertyInfoDock_ = nullptr;
   QDockWidget* infoDock_ = nullptr;
-  QToolBar* specToolbar_ = nullptr;
-  QToolBar* jumpToolbar_ = nullptr;
-  QComboBox* specCombo_ = nullptr;
-  QList<QLabel*> statusPanels_;
-  AnalysisCycle* cycle_ = nullptr;
-  FileCommands* files_ = nullptr;
+  DocumentManager* files_ = nullptr;
+  FileWatcher* watcher_ = nullptr;
+  OutsideFiles* outside_ = nullptr;
+  CharsetCommands* charsets_ = nullptr;
   UrlCommands* urls_ = nullptr;
+  TextCommands* text_ = nullptr;
+  std::unique_ptr<WindowLayout> layout_;
   QStringList startFiles_;
   bool shownOnce_ = false;
-  bool closing_ = false;
 };
 
 }  // namespace stylewick

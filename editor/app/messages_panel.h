@@ -29,6 +29,8 @@ public:
   // Shows the messages of the document's last analysis; null empties the
   // panel. The panel keeps its own copy of them.
   void Show(const TCssRoot* document);
+  // Empty until the next analysis.
+  void Clear() { Show(nullptr); }
   // "OutputLevel" 0..3 and "OutputSorting" 0..3; both refill the panel.
   void SetOutputLevel(int outputLevel);
   void SetArrangement(int outputSorting);

@@ -85,7 +85,7 @@ NavigatorPanel::NavigatorPanel(QWidget* parent) : QTreeWidget(parent) {
 
 NavigatorPanel::~NavigatorPanel() = default;
 
-void NavigatorPanel::Show(TCssRoot* document) {
+void NavigatorPanel::Show(const TCssRoot* document) {
   document_ = document;
   Refill(false);  // Ids of a new parse name other nodes
 }

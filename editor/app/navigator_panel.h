@@ -26,7 +26,7 @@ public:
   // Shows the document's tree; null empties the panel. The panel keeps the
   // document to fill itself again when the settings change, so show another
   // document (or null) before this one is freed.
-  void Show(TCssRoot* document);
+  void Show(const TCssRoot* document);
   void SetSettings(const NavigatorSettings& settings, bool hideEmptyCategories);
   NavigatorSettings Settings() const { return settings_; }
   bool HideEmptyCategories() const { return hideEmpty_; }
@@ -56,7 +56,7 @@ private:
   void Choose(QTreeWidgetItem* item);
   QTreeWidgetItem* MakeItem(const NavigatorRow& row);
 
-  TCssRoot* document_ = nullptr;
+  const TCssRoot* document_ = nullptr;
   NavigatorSettings settings_;
   bool hideEmpty_ = false;
   QHash<int, QTreeWidgetItem*> items_;

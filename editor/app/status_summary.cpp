@@ -6,6 +6,8 @@
 
 #include "desktop/utf8_text.h"
 #include "editor/core/analysis_summary.h"
+#include "engine/document.h"
+#include "services/text_encoding.h"
 
 namespace stylewick {
 
@@ -44,6 +46,10 @@ void StatusSummary::Show(const TCssErrorBuffer::Counts& counts, size_t textLengt
   }
   rest_->setText(FromUtf8(LengthAndTime(textLength, milliseconds)));
   text_ = FromUtf8(AnalysisSummary(counts, textLength, milliseconds));
+}
+
+void StatusSummary::ShowAnalysis(const TCssRoot* document, double milliseconds, bool parsed) {
+  if (document && parsed) Show(document->Messages().CountByLevel(), Utf8Length(document->Source), milliseconds);
 }
 
 }  // namespace stylewick

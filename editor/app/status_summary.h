@@ -14,6 +14,10 @@ class QLabel;
 class QToolButton;
 
 namespace stylewick {
+class TCssRoot;
+}
+
+namespace stylewick {
 
 class StatusSummary : public QWidget {
   Q_OBJECT
@@ -22,6 +26,9 @@ public:
 
   // Shows the summary of one analysis of a text of textLength characters.
   void Show(const TCssErrorBuffer::Counts& counts, size_t textLength, double milliseconds);
+  // The summary of an analysis of document; a parse that failed as a whole
+  // leaves the summary of the last one that did not.
+  void ShowAnalysis(const TCssRoot* document, double milliseconds, bool parsed);
   // The whole line: "N errors, N warnings, N hints, N notes, L characters, T ms".
   QString Text() const { return text_; }
   // The button of a count: 0 errors, 1 warnings, 2 hints, 3 notes.

@@ -1,5 +1,6 @@
 #pragma once
-// Commands on the text that every code editor has: Ctrl+/ toggles a comment
+// Commands on the text that every code editor has: undo, redo, the clipboard,
+// delete and select all, with their enabled states; Ctrl+/ toggles a comment
 // around the selection or the caret's line, and Ctrl+= / Ctrl+- / Ctrl+0 zoom.
 
 #include <QObject>
@@ -11,25 +12,29 @@ class QWidget;
 namespace stylewick {
 
 class CssEditor;
+class MainActions;
 
 class TextCommands : public QObject {
   Q_OBJECT
 public:
   // The actions work while any widget of window has the focus.
-  TextCommands(CssEditor& editor, QWidget& window);
+  TextCommands(MainActions& actions, CssEditor& editor, QWidget& window);
 
   void ToggleComment();
+  // Undo, redo, the clipboard commands and select all, enabled as the text,
+  // the selection and the clipboard allow.
+  void UpdateStates();
 
   QAction* ToggleCommentAction() const { return toggleComment_; }
   QAction* ZoomInAction() const { return zoomIn_; }
   QAction* ZoomOutAction() const { return zoomOut_; }
   QAction* ZoomResetAction() const { return zoomReset_; }
+private:
   // The toggle in the Edit menu, the zoom in the View menu.
   void AddToMenus(QMenu& edit, QMenu& view);
-
-private:
   QAction* NewAction(QWidget& window, const char* name, const QString& caption, QList<QKeySequence> keys);
 
+  MainActions& actions_;
   CssEditor& editor_;
   QAction* toggleComment_;
   QAction* zoomIn_;

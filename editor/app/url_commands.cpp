@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QAction>
 #include <QMenu>
 #include <QStringList>
 
 #include "desktop/utf8_text.h"
 #include "desktop/dialog_service.h"
-#include "editor/app/file_commands.h"
+#include "editor/app/document_manager.h"
+#include "editor/app/main_actions.h"
 #include "editor/app/open_url_dialog.h"
 #include "editor/app/url_opener.h"
 #include "editor/core/document_captions.h"
@@ -22,10 +24,10 @@ const char* const kPageFilter = "HTML file (*.htm; *.html)|*.htm;*.html|Any file
 
 }  // namespace
 
-UrlCommands::UrlCommands(FileCommands& files, DialogService& dialogs, QWidget* window, QMenu* recentUrls,
-                         QObject* parent)
-    : QObject(parent), files_(files), dialogs_(dialogs), window_(window), recentUrls_(recentUrls),
+UrlCommands::UrlCommands(MainActions& actions, DocumentManager& files, DialogService& dialogs, QWidget* window)
+    : QObject(window), files_(files), dialogs_(dialogs), window_(window), recentUrls_(actions.Menu("Recent URLs")),
       opener_(new UrlOpener(this)) {
+  connect(actions.Use("actOpenURL"), &QAction::triggered, this, &UrlCommands::OpenUrl);
   connect(opener_, &UrlOpener::stylesheetReady, this, &UrlCommands::OnStylesheet);
   connect(opener_, &UrlOpener::pageReady, this, &UrlCommands::OnPage);
   connect(opener_, &UrlOpener::failed, this, &UrlCommands::OnFailed);

@@ -14,15 +14,15 @@ class QWidget;
 namespace stylewick {
 
 class DialogService;
-class FileCommands;
+class DocumentManager;
+class MainActions;
 class UrlOpener;
 struct TextFormat;
 
 class UrlCommands : public QObject {
   Q_OBJECT
 public:
-  UrlCommands(FileCommands& files, DialogService& dialogs, QWidget* window, QMenu* recentUrls,
-              QObject* parent = nullptr);
+  UrlCommands(MainActions& actions, DocumentManager& files, DialogService& dialogs, QWidget* window);
 
   // The "Download and open" dialog, then the fetch.
   void OpenUrl();
@@ -40,7 +40,7 @@ private:
   void OnFailed(const QString& url, const QString& message);
   void FillRecentUrls();
 
-  FileCommands& files_;
+  DocumentManager& files_;
   DialogService& dialogs_;
   QWidget* window_;
   QMenu* recentUrls_;

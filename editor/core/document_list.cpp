@@ -21,6 +21,7 @@ std::string ComparablePath(const std::string& path) {
 TCssRoot& DocumentList::Add(const std::string& caption) {
   TCssRoot& document = documents_.Add();
   captions_.push_back(caption);
+  states_.emplace_back();
   return document;
 }
 
@@ -28,6 +29,7 @@ void DocumentList::Remove(int index) {
   if (index < 0 || index >= Count()) return;
   documents_.Remove(&documents_.Items(index));
   captions_.erase(captions_.begin() + index);
+  states_.erase(states_.begin() + index);
 }
 
 bool DocumentList::SoleUntitled() const {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/core/document_editor_state.h"
 #include "engine/document.h"
 
 namespace stylewick {
@@ -31,6 +32,8 @@ public:
   void Remove(int index);
 
   const std::string& Caption(int index) const { return captions_.at(index); }
+  // The editor's view of the document while another one is shown.
+  DocumentEditorState& EditorState(int index) { return states_.at(size_t(index)); }
   void SetCaption(int index, std::string caption) { captions_.at(index) = std::move(caption); }
   const std::vector<std::string>& Captions() const { return captions_; }
   // "noname" and the smallest number no tab uses.
@@ -59,6 +62,7 @@ private:
 
   TStylewick documents_;
   std::vector<std::string> captions_;
+  std::vector<DocumentEditorState> states_;
 };
 
 }  // namespace stylewick

@@ -125,10 +125,9 @@ TEST_F(AtRuleEditorTest, OtherNodesAndNoDocumentLeaveItEmpty) {
   ShowRule("a");
   EXPECT_EQ(editor.topLevelItemCount(), 0);
   EXPECT_EQ(editor.NodeId(), -1);
-  document.EditorState.CurrentNodeId = document.IdOf("@media screen");
-  editor.Show(&document);
+  editor.ShowNode(&document, document.IdOf("@media screen"));
   EXPECT_EQ(editor.NodeId(), document.IdOf("@media screen"));
-  editor.Show(nullptr);
+  editor.ShowNode(nullptr, -1);
   EXPECT_EQ(editor.topLevelItemCount(), 0);
   editor.ApplyUrl("x.css");
   EXPECT_TRUE(replaced.empty());

@@ -15,6 +15,7 @@
 
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/document_status_bar.h"
+#include "editor/app/outside_files.h"
 #include "editor/app/main_actions.h"
 #include "editor/app/messages_page.h"
 #include "editor/app/messages_panel.h"
@@ -428,7 +429,7 @@ TEST_F(FirstDayTest, MessagesAreMarkedInTheTextAndAJumpCentresTheirLine) {
 
 TEST_F(FirstDayTest, AMissingFileOnTheCommandLineOpensAsANewDocumentOfThatName) {
   const std::string path = Path("fresh.css");
-  Files().OpenArguments({QString::fromStdString(path)});
+  window->Outside().OpenArguments({QString::fromStdString(path)});
   Settle();
   EXPECT_TRUE(dialogs.notices.empty());
   EXPECT_EQ(window->Tabs().tabText(Files().Current()), "fresh.css");

@@ -16,7 +16,7 @@
 #include "editor/app/css_editor.h"
 #include "desktop/dialog_service.h"
 #include "editor/app/document_tabs.h"
-#include "editor/app/file_commands.h"
+#include "editor/app/document_manager.h"
 #include "editor/app/main_window.h"
 #include "editor/core/config/config_files.h"
 #include "editor/core/config/configuration_store.h"
@@ -109,7 +109,7 @@ protected:
   }
 
   CssEditor& Editor() const { return window->Editor(); }
-  FileCommands& Files() const { return window->Files(); }
+  DocumentManager& Files() const { return window->Files(); }
   TCssRoot& Current() const { return Files().CurrentDocument(); }
 
   QTemporaryDir dir;

@@ -27,7 +27,9 @@
 #include "editor/app/css_editor.h"
 #include "desktop/dialog_service.h"
 #include "editor/app/document_tabs.h"
-#include "editor/app/file_commands.h"
+#include "editor/app/charset_commands.h"
+#include "editor/app/document_manager.h"
+#include "editor/app/file_watcher.h"
 #include "editor/app/main_actions.h"
 #include "editor/app/url_commands.h"
 #include "editor/app/url_opener.h"
@@ -481,7 +483,7 @@ TEST_F(MainWindowTest, AnotherCharacterSetReadsThe8BitBytesAsItsCharactersAndWri
   ASSERT_TRUE(Files().OpenDocument(path));
   ASSERT_EQ(Current().Format, FileFormat::EightBit);
   ASSERT_NE(Current().CodePage, 1251);
-  Files().SetCharset(204, 1251);  // RUSSIAN_CHARSET
+  window->Charsets().SetCharset(204, 1251);  // RUSSIAN_CHARSET
   EXPECT_EQ(Editor().Utf8Text(), "p { content: \"\xD0\x96\xD0\xB0\"; }");
   EXPECT_EQ(Current().Source, Editor().Utf8Text());
   EXPECT_FALSE(Current().Modified());
@@ -494,8 +496,8 @@ TEST_F(MainWindowTest, AFileChangedOnDiskIsAskedAboutOnceAndADeletedOneToldOnce)
   ASSERT_TRUE(Files().OpenDocument(path));
   WriteBytes(path, "b { color: blue; }");
   dialogs.answers = {DialogService::Answer::No};
-  Files().CheckFilesChanged();
-  Files().CheckFilesChanged();
+  window->Watcher().CheckFilesChanged();
+  window->Watcher().CheckFilesChanged();
   EXPECT_EQ(dialogs.questions, QStringList{QString::fromStdString(
                                    "File " + path + " is modified from another application. Do you want reload it?")});
   EXPECT_TRUE(Current().Modified());
@@ -503,14 +505,14 @@ TEST_F(MainWindowTest, AFileChangedOnDiskIsAskedAboutOnceAndADeletedOneToldOnce)
 
   WriteBytes(path, "c { color: green; }");
   dialogs.answers = {DialogService::Answer::Yes};
-  Files().CheckFilesChanged();
+  window->Watcher().CheckFilesChanged();
   EXPECT_EQ(Editor().Utf8Text(), "c { color: green; }");
   EXPECT_EQ(Current().Source, "c { color: green; }");
   EXPECT_FALSE(Current().Modified());
 
   std::filesystem::remove(path);
-  Files().CheckFilesChanged();
-  Files().CheckFilesChanged();
+  window->Watcher().CheckFilesChanged();
+  window->Watcher().CheckFilesChanged();
   ASSERT_EQ(dialogs.notices.size(), 1u);
   EXPECT_EQ(dialogs.notices[0].second, QString::fromStdString("File " + path + " was deleted"));
   EXPECT_TRUE(Current().Modified());

@@ -1,0 +1,78 @@
+#include "editor/app/specification_box.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <filesystem>
+
+#include "desktop/utf8_text.h"
+#include "editor/app/analysis_cycle.h"
+#include "editor/app/css_editor.h"
+#include "engine/document.h"
+#include "engine/spec_file.h"
+
+namespace stylewick {
+
+namespace {
+const char* const kNoLexer = "(no lexer)";
+}
+
+SpecificationBox::SpecificationBox(const std::string& specificationFolder, CssEditor& editor, AnalysisCycle& cycle,
+                                   QWidget* parent)
+    : QWidget(parent), folder_(specificationFolder), editor_(editor), cycle_(cycle), combo_(new QComboBox) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(tr(" Specification: "));
+  label->setBuddy(combo_);
+  layout->addWidget(label);
+  layout->addWidget(combo_);
+  combo_->setObjectName("LexerCombo");
+  combo_->setToolTip(tr("Select a lexer for current file"));
+  combo_->setAccessibleName(tr("Specification"));
+  combo_->setMinimumContentsLength(14);
+  Fill();
+  connect(&cycle_, &AnalysisCycle::documentShown, this, &SpecificationBox::ShowDocument);
+  connect(combo_, &QComboBox::activated, this, [this](int index) {
+    const std::string name = ToUtf8(combo_->itemText(index)) + ".lex";
+    ChangeSpecification((std::filesystem::path(folder_) / name).string());
+    editor_.setFocus();
+  });
+}
+
+void SpecificationBox::Fill() {
+  combo_->clear();
+  combo_->addItem(kNoLexer);
+  for (const QString& name : QDir(FromUtf8(folder_)).entryList({"*.lex"}, QDir::Files, QDir::Name))
+    combo_->addItem(name.left(name.size() - 4));
+}
+
+void SpecificationBox::ShowDocument(const TCssRoot* document) {
+  if (!document) return;
+  const std::string& file = document->DictionaryFileName;
+  const QString name = FromUtf8(std::filesystem::path(file).stem().string());
+  const int index = file.empty() ? 0 : combo_->findText(name);
+  QSignalBlocker block(combo_);
+  combo_->setCurrentIndex(std::max(0, index));
+}
+
+void SpecificationBox::ChangeSpecification(const std::string& lexFile) {
+  TCssRoot* document = cycle_.Document();
+  if (!document) return;
+  cycle_.SyncDocument();
+  const int caret = editor_.CaretOffset();
+  const int anchor = int(editor_.SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
+  const int top = editor_.firstVisibleLine();
+  try {
+    LoadDictionary(*document, lexFile);
+  } catch (const std::exception&) {
+    // "(no lexer)" names no file: the document keeps an empty dictionary.
+    document->DictionaryFileName = lexFile;
+  }
+  cycle_.ReloadAnalysis();
+  editor_.SelectRange(anchor, caret);
+  editor_.setFirstVisibleLine(top);
+  cycle_.SelectNodeAtCaret(CaretMove::Key);
+}
+
+}  // namespace stylewick

@@ -1,0 +1,20 @@
+#pragma once
+// The View menu's switches for the text: spell check ("SpellingEnabled",
+// kept in the settings), line numbers, and the horizontal ruler's place
+// until the ruler is built.
+
+#include <QObject>
+
+namespace stylewick {
+
+class CssEditor;
+class MainActions;
+struct ConfigurationValues;
+
+class ViewCommands : public QObject {
+  Q_OBJECT
+public:
+  ViewCommands(MainActions& actions, CssEditor& editor, ConfigurationValues& values, QObject* parent = nullptr);
+};
+
+}  // namespace stylewick
