@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
-#include "editor/core/analysis_summary.h"
 #include "engine/document.h"
 
 namespace stylewick::cli {
-
-void StoreMessages(TCssRoot& document) {
-  document.OnParserError = [&document](TCustomCssRoot&, int32_t position, MessageSource source,
-                                       const std::string& text, MessageType type) {
-    RecordMessage(document.Messages(), SharedLevelTable(), position, source, text, type);
-  };
-}
 
 std::vector<const TCssErrorHolder*> ShownMessages(const TCssRoot& document) {
   std::vector<const TCssErrorHolder*> shown;

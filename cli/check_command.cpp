@@ -3,13 +3,14 @@
 #include <string>
 
 #include "cli/analysis.h"
-#include "cli/json_writer.h"
-#include "cli/level_configuration.h"
 #include "cli/css_levels.h"
+#include "cli/json_writer.h"
 #include "cli/stylesheet_io.h"
 #include "cli/text_position.h"
-#include "editor/core/analysis_summary.h"
+#include "engine/analysis.h"
+#include "engine/analysis_summary.h"
 #include "engine/document.h"
+#include "engine/level_table_file.h"
 #include "engine/spec_file.h"
 #include "services/file_io.h"
 #include "services/text_encoding.h"
@@ -110,23 +111,15 @@ std::string Summary(const Totals& t) {
          AnalysisSummary(t.counts, t.characters, t.milliseconds);
 }
 
-bool HasErrors(const TCssErrorBuffer& messages) {
-  for (int i = 0; i < messages.Count(); ++i) {
-    MessageLevel l = messages.Items(i).Level;
-    if (l == level::Fatal || l == level::Error) return true;
-  }
-  return false;
-}
-
 int RunCheck(const CommandLine& line) {
   if (line.Operands().empty()) throw UsageError("no file given");
   bool json = line.Value("--format", "text") == "json";
-  if (line.Has("--config")) ReadLevelConfiguration(line.Value("--config"));
+  // The levels the editor would read from the same configuration file.
+  if (line.Has("--config")) LoadLevelTable(line.Value("--config"), SharedLevelTable());
   SpecificationChoice spec = ChooseSpecification(line.Value("--spec", kDefaultSpecification));
 
   TCssRoot document;
   LoadDictionary(document, spec.Path);
-  StoreMessages(document);
 
   Totals totals;
   bool errors = false;
@@ -134,20 +127,22 @@ int RunCheck(const CommandLine& line) {
   JsonWriter writer;
   writer.BeginArray();
   for (const std::string& path : line.Operands()) {
-    document.Messages().Clear();
+    // Each file's time counts its reading as well as its analysis.
     AnalysisClock clock;
+    std::string stylesheet;
     try {
-      LoadStylesheet(document, path);
+      stylesheet = ReadStylesheetText(path).Text;
     } catch (const FileError& e) {
       ReportLine(e.what());
       totals.failed = true;
       continue;
     }
+    const AnalysisResult result = AnalyseText(document, stylesheet, SharedLevelTable());
     totals.milliseconds += clock.ElapsedMilliseconds();
     totals.characters += Utf8Length(document.Source);
     ++totals.files;
-    Add(totals.counts, document.Messages().CountByLevel());
-    errors = errors || HasErrors(document.Messages());
+    Add(totals.counts, result.Counts);
+    errors = errors || result.Counts.errors > 0;  // a message of level Fatal or Error
     std::string name = DisplayName(path);
     if (json) WriteJsonFile(writer, name, spec.Name, document);
     else WriteTextLines(text, name, document);

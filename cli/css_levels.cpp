@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "cli/arguments.h"
-#include "editor/core/config/config_paths.h"
+#include "services/data_folder.h"
 #include "services/text_util.h"
 
 namespace stylewick::cli {
@@ -24,8 +24,7 @@ std::string ExecutableFolder() {
 }  // namespace
 
 std::string SpecificationFolder() {
-  static const std::string folder =
-      ConfigPaths(std::string(), ConfigPaths::FindDataFolder(ExecutableFolder())).SpecificationFolder();
+  static const std::string folder = SpecificationFolderOf(FindDataFolder(ExecutableFolder()));
   return folder;
 }
 

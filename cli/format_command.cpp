@@ -1,8 +1,8 @@
 #include "cli/format_command.h"
 
 #include "cli/rewrite_run.h"
-#include "editor/core/config/config_values.h"
 #include "engine/document.h"
+#include "engine/formatter_settings.h"
 #include "engine/writer.h"
 
 namespace stylewick::cli {

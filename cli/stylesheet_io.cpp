@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 #include "cli/arguments.h"
 #include "engine/document.h"
@@ -42,17 +43,23 @@ std::string ReadInputBytes(const std::string& path) {
   return IsStandardInput(path) ? ReadStandardInput() : ReadFileBytes(path);
 }
 
+StylesheetText ReadStylesheetText(const std::string& path) {
+  std::string bytes = ReadInputBytes(path);
+  TextFormat format = DetectTextFormatOfBytes(bytes);
+  std::string text = DecodeFileText(bytes, format.Format, format.CodePage);
+  return {format, std::move(text)};
+}
+
 void LoadStylesheet(TCssRoot& document, const std::string& path) {
   if (IsStandardInput(path)) {
-    std::string bytes = ReadStandardInput();
-    TextFormat format = DetectTextFormatOfBytes(bytes);
-    document.Format = format.Format;
-    document.CodePage = format.CodePage;
-    document.Charset = format.Charset;
-    document.NoByteOrderMark = format.NoByteOrderMark;
+    StylesheetText read = ReadStylesheetText(path);
+    document.Format = read.Format.Format;
+    document.CodePage = read.Format.CodePage;
+    document.Charset = read.Format.Charset;
+    document.NoByteOrderMark = read.Format.NoByteOrderMark;
     document.FileName.clear();
     document.PositionOffset = 0;
-    document.Parse(DecodeFileText(bytes, format.Format, format.CodePage));
+    document.Parse(read.Text);
     return;
   }
   TextFormat format = DetectTextFormat(path);

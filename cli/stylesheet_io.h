@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text_format.h"
+
 namespace stylewick {
 class TCssRoot;
 }
@@ -22,6 +24,15 @@ std::string DisplayName(const std::string& path);
 std::string ReadStandardInput();
 // path's bytes, or standard input's. Throws FileError.
 std::string ReadInputBytes(const std::string& path);
+
+// The text of path or of standard input, decoded from the format, code page
+// and byte-order-mark state DetectTextFormatOfBytes finds in its bytes.
+struct StylesheetText {
+  TextFormat Format;
+  std::string Text;
+};
+// Throws FileError.
+StylesheetText ReadStylesheetText(const std::string& path);
 
 // Reads path into document with the format, code page and byte-order-mark
 // state DetectTextFormat finds, and parses it (reporting through the

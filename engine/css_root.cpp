@@ -1,6 +1,7 @@
 #include "css_root.h"
 
 #include "engine/dictionary.h"
+#include "engine/parser.h"
 #include "engine/selector_parser.h"
 #include "services/text_util.h"
 
@@ -9,6 +10,8 @@ namespace stylewick {
 TCustomCssRoot::TCustomCssRoot() : TCssSelectorNode(this, NodeKind::Root) { Id = -1; }
 
 TCustomCssRoot::~TCustomCssRoot() = default;
+
+void TCustomCssRoot::Parse(const std::string& text) { ParseInto(*this, text); }
 
 void TCustomCssRoot::Clear() {
   Nodes.clear();

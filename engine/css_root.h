@@ -1,6 +1,8 @@
 #pragma once
-// The root of one parsed text. A document (TCssRoot) and the reader of a
-// specification file (TLexParser) share it: both are parsed the same way.
+// The root of one parsed text (TCustomCssRoot): the tree, the text it was
+// parsed from and the parse's hooks. A document (TCssRoot, engine/document.h)
+// and the reader of a specification file (TLexParser) both build on it and
+// are parsed the same way (engine/parser.h).
 
 #include <cstdint>
 #include <functional>
@@ -42,7 +44,7 @@ public:
   TCustomCssRoot();
   ~TCustomCssRoot() override;
 
-  // Rebuilds the whole tree from text.
+  // Rebuilds the whole tree from text (the parser's ParseInto, engine/parser.h).
   void Parse(const std::string& text);
 
   void Clear() override;  // frees the tree and forgets every node

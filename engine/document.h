@@ -1,6 +1,8 @@
 #pragma once
-// A stylesheet document: its text and tree, its dictionary and messages, and
-// the file it is read from and written to. TStylewick owns the open documents.
+// An open stylesheet document and the list of them. TCssRoot, despite its
+// name, is one whole open document (the root of its tree, its text, its
+// dictionary and messages, the file it is read from and written to);
+// TStylewick is the list of open documents, which owns them.
 
 #include <cstdint>
 #include <functional>

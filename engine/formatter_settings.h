@@ -1,6 +1,7 @@
 #pragma once
 // The source writer's layout options. Every document holds its own copy; the
-// editor copies the configured values into each document.
+// editor copies the configured values into each document, and the command
+// line starts from the same configured defaults.
 
 #include <cstdint>
 
@@ -20,5 +21,12 @@ struct FormatterSettings {
   uint8_t ModifySystemColors = 0;
   uint8_t ModifyNamedColors = 0;
 };
+
+// Section "Formatter" of "config.cfg" as stored: a configured document adds no empty lines.
+inline FormatterSettings ConfiguredFormatterDefaults() {
+  FormatterSettings f;
+  f.AddEmptyLines = false;
+  return f;
+}
 
 }  // namespace stylewick

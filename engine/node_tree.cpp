@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/css_root.h"
+#include "engine/quoted_string.h"
 #include "engine/selector_parser.h"
 #include "services/text_util.h"
 
@@ -155,25 +156,6 @@ MediaSet MediaSetFromList(const std::string& list) {
 
 namespace {
 
-// Offset just past the quoted string that starts at s[i], or npos when it
-// never closes. A backslash escapes the character after it.
-size_t StringEnd(std::string_view s, size_t i) {
-  char quote = s[i];
-  for (size_t j = i + 1; j < s.size(); ++j) {
-    if (s[j] == '\\') {
-      ++j;
-    } else if (s[j] == quote) {
-      return j + 1;
-    }
-  }
-  return std::string_view::npos;
-}
-
-size_t SkipString(std::string_view s, size_t i) {
-  size_t end = StringEnd(s, i);
-  return end == std::string_view::npos ? s.size() : end;
-}
-
 // Calls visit(i) for every character of s outside quotes and parentheses.
 template <typename Visit>
 void ForEachTopLevel(std::string_view s, Visit visit) {
@@ -181,7 +163,7 @@ void ForEachTopLevel(std::string_view s, Visit visit) {
   for (size_t i = 0; i < s.size(); ++i) {
     char c = s[i];
     if (c == '"' || c == '\'') {
-      i = SkipString(s, i) - 1;
+      i = SkipQuotedString(s, i) - 1;
     } else if (c == '\\') {
       ++i;
     } else if (c == '(') {
@@ -239,7 +221,7 @@ ImportTarget LeadingImportTarget(std::string_view text) {
     size_t j = i + 4;
     while (j < text.size() && text[j] != ')') {
       if (text[j] == '"' || text[j] == '\'') {
-        j = SkipString(text, j);
+        j = SkipQuotedString(text, j);
       } else {
         ++j;
       }
@@ -250,7 +232,7 @@ ImportTarget LeadingImportTarget(std::string_view text) {
     t.address = Unquote(text.substr(i + 4, j - i - 4));
     t.end = j + 1;
   } else if (text[i] == '"' || text[i] == '\'') {
-    size_t j = StringEnd(text, i);
+    size_t j = QuotedStringEnd(text, i);
     if (j == std::string_view::npos) return t;
     t.found = true;
     t.address = std::string(text.substr(i + 1, j - i - 2));

@@ -1,6 +1,7 @@
 // The stylesheet parser: one left-to-right pass over the characters that
 // builds the node tree with exact offsets and reports what it finds. It never
 // fails on bad input; it recovers at the next ";", "{" or "}".
+#include "engine/parser.h"
 
 #include <algorithm>
 #include <exception>
@@ -710,27 +711,27 @@ void Pass::End() {
 
 }  // namespace
 
-void TCustomCssRoot::Parse(const std::string& text) {
-  if (OnBeforeRead) OnBeforeRead(*this);
+void ParseInto(TCustomCssRoot& root, const std::string& text) {
+  if (root.OnBeforeRead) root.OnBeforeRead(root);
   TFoldingSaver folding;
-  folding.SaveFolding(*this);
-  Clear();
-  BadWords.clear();
-  Source = text;
-  Pass pass(*this, Source, folding);
+  folding.SaveFolding(root);
+  root.Clear();
+  root.BadWords.clear();
+  root.Source = text;
+  Pass pass(root, root.Source, folding);
   try {
     pass.Run();
   } catch (const std::exception&) {
-    NodeCount = static_cast<int32_t>(Nodes.size());
-    if (OnAfterRead) OnAfterRead(*this, false);
-    if (OnParserError) {
-      OnParserError(*this, PositionOffset, source::System, "", msg::InternalError);
-    } else if (OnCriticalError) {
-      OnCriticalError(*this, CurrentPosition, source::System, "By Handler: 0", msg::InternalError);
+    root.NodeCount = static_cast<int32_t>(root.Nodes.size());
+    if (root.OnAfterRead) root.OnAfterRead(root, false);
+    if (root.OnParserError) {
+      root.OnParserError(root, root.PositionOffset, source::System, "", msg::InternalError);
+    } else if (root.OnCriticalError) {
+      root.OnCriticalError(root, root.CurrentPosition, source::System, "By Handler: 0", msg::InternalError);
     }
     return;
   }
-  if (OnAfterRead) OnAfterRead(*this, true);
+  if (root.OnAfterRead) root.OnAfterRead(root, true);
 }
 
 }  // namespace stylewick

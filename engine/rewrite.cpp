@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/css_root.h"
+#include "engine/quoted_string.h"
 #include "engine/value_check.h"
 #include "engine/writer.h"
 #include "services/color/color_notation.h"
@@ -20,18 +21,6 @@ constexpr size_t npos = std::string_view::npos;
 bool IsNameChar(char c) {
   auto u = static_cast<unsigned char>(c);
   return std::isalnum(u) || c == '-' || c == '_' || u >= 0x80;
-}
-
-// Just past the string that opens at s[i]; npos when it never closes.
-size_t StringEnd(std::string_view s, size_t i) {
-  for (size_t j = i + 1; j < s.size(); ++j) {
-    if (s[j] == '\\') {
-      ++j;
-    } else if (s[j] == s[i]) {
-      return j + 1;
-    }
-  }
-  return npos;
 }
 
 // Just past the comment that opens at s[i]; the end of s when it never closes.
@@ -53,7 +42,7 @@ bool ReadUrl(std::string_view s, size_t i, UrlToken& t) {
   if (j >= s.size()) return false;
   size_t close;
   if (s[j] == '"' || s[j] == '\'') {
-    size_t end = StringEnd(s, j);
+    size_t end = QuotedStringEnd(s, j);
     if (end == npos) return false;
     close = SkipBlanks(s, end);
     if (close >= s.size() || s[close] != ')') return false;
@@ -225,7 +214,7 @@ std::vector<UrlToken> FindUrls(std::string_view s) {
     if (IsCommentStart(s, i)) {
       i = CommentEnd(s, i);
     } else if (c == '"' || c == '\'') {
-      size_t end = StringEnd(s, i);
+      size_t end = QuotedStringEnd(s, i);
       if (end == npos) break;
       i = end;
     } else if (c == '\\') {

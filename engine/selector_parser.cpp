@@ -5,7 +5,8 @@
 
 #include "engine/css_root.h"
 #include "engine/dictionary.h"
-#include "engine/text_util.h"
+#include "engine/quoted_string.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 
@@ -67,19 +68,6 @@ size_t EscapeEnd(std::string_view s, size_t i) {
   return hexEnd;
 }
 
-// Offset past the string that starts at s[i]; the end of s when it never closes.
-size_t StringEnd(std::string_view s, size_t i) {
-  char quote = s[i];
-  for (size_t j = i + 1; j < s.size(); ++j) {
-    if (s[j] == '\\') {
-      ++j;
-    } else if (s[j] == quote) {
-      return j + 1;
-    }
-  }
-  return s.size();
-}
-
 // Offset past the ")" or "]" that closes the block opened at s[i], or the
 // end of s when nothing closes it. Parentheses nest; a condition ends at its
 // first "]".
@@ -93,7 +81,7 @@ size_t BlockEnd(std::string_view s, size_t i, bool* closed = nullptr) {
     if (c == '\\') {
       j = EscapeEnd(s, j);
     } else if (c == '"' || c == '\'') {
-      j = StringEnd(s, j);
+      j = SkipQuotedString(s, j);
     } else {
       if (j == i || (parens && c == '(')) ++depth;
       if (c == close && --depth == 0) {
@@ -112,7 +100,7 @@ size_t UnitEnd(std::string_view s, size_t i, Unit& kind) {
   switch (s[i]) {
     case '\\': kind = Unit::Escape; return EscapeEnd(s, i);
     case '"':
-    case '\'': kind = Unit::String; return StringEnd(s, i);
+    case '\'': kind = Unit::String; return SkipQuotedString(s, i);
     case '[': kind = Unit::Brackets; return BlockEnd(s, i);
     case '(': kind = Unit::Parens; return BlockEnd(s, i);
     default: kind = Unit::Char; return i + 1;
@@ -199,7 +187,7 @@ char OpenQuote(std::string_view s) {
     if (s[i] == '\\') {
       ++i;
     } else if (s[i] == '"' || s[i] == '\'') {
-      size_t end = StringEnd(s, i);
+      size_t end = SkipQuotedString(s, i);
       if (end == i + 1 || s[end - 1] != s[i] || EscapedAt(s, end - 1)) return s[i];
       i = end - 1;
     }
@@ -480,7 +468,7 @@ void TSelectorAttribut::SetText(std::string_view text) {
     if (raw[i] == '\\') {
       ++i;
     } else if (raw[i] == '"' || raw[i] == '\'') {
-      i = StringEnd(raw, i) - 1;
+      i = SkipQuotedString(raw, i) - 1;
     } else if (raw[i] == '=') {
       eq = i;
       break;
@@ -508,7 +496,7 @@ void TSelectorAttribut::SetText(std::string_view text) {
   size_t valueEnd = 0;
   if (!v.empty() && (v[0] == '"' || v[0] == '\'')) {
     Quote = v[0];
-    valueEnd = StringEnd(v, 0);
+    valueEnd = SkipQuotedString(v, 0);
     bool closed = valueEnd >= 2 && v[valueEnd - 1] == Quote && !EscapedAt(v, valueEnd - 1);
     Value = std::string(v.substr(1, valueEnd - 1 - (closed ? 1 : 0)));
   } else {

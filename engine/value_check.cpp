@@ -13,7 +13,9 @@ namespace {
 
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-// Splits at the separators outside quotes and parentheses.
+// Splits at the separators outside quotes and parentheses. The option
+// splitter of value_list.cpp is not this one: it splits at blanks inside
+// parentheses too and lower-cases as it goes.
 template <typename IsSeparator>
 std::vector<std::string> SplitOutside(std::string_view value, IsSeparator isSeparator) {
   std::vector<std::string> items;

@@ -30,8 +30,9 @@ std::string OptionArgument(std::string_view option, size_t wordLength) {
 
 namespace {
 
-// Options are separated by blanks outside quotes; outside quotes and
-// parentheses they are lower-cased.
+// Options are separated by blanks outside quotes (inside parentheses too,
+// unlike the value splitter of value_check.cpp, which keeps a parenthesised
+// group whole); outside quotes and parentheses they are lower-cased.
 std::vector<std::string> SplitOptions(std::string_view value) {
   std::vector<std::string> options;
   std::string current;

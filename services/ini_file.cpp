@@ -7,35 +7,11 @@
 #include <stdexcept>
 
 #include "services/file_io.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 
 namespace {
-
-// The services layer sits below the engine, so it keeps its own few helpers.
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
-
-std::string Lower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = LowerAscii(c);
-  return r;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -135,12 +111,12 @@ void IniFile::LoadFromText(std::string_view text) {
 
 void IniFile::AddLine(std::string_view text, std::string_view eol, Section*& current) {
   Line line{std::string(text), std::string(eol), false, "", ""};
-  std::string_view t = TrimBlanks(text);
+  std::string_view t = TrimView(text);
   if (!t.empty() && t[0] == '[') {
     size_t close = t.find(']');
     if (close != std::string_view::npos) {
-      std::string name(TrimBlanks(t.substr(1, close - 1)));
-      std::string lower = Lower(name);
+      std::string name(TrimView(t.substr(1, close - 1)));
+      std::string lower = ToLower(name);
       // A repeated section is one more part of the first, kept in its place.
       sections_.push_back(Section{std::move(name), std::move(line), {}});
       index_[lower].push_back(std::prev(sections_.end()));
@@ -149,11 +125,11 @@ void IniFile::AddLine(std::string_view text, std::string_view eol, Section*& cur
     }
   } else if (!t.empty() && t[0] != ';' && t[0] != '#') {
     size_t eq = t.find('=');
-    std::string_view key = eq == std::string_view::npos ? std::string_view() : TrimBlanks(t.substr(0, eq));
+    std::string_view key = eq == std::string_view::npos ? std::string_view() : TrimView(t.substr(0, eq));
     if (!key.empty()) {
       line.isKey = true;
       line.key = std::string(key);
-      line.value = DecodeValue(TrimBlanks(t.substr(eq + 1)));
+      line.value = DecodeValue(TrimView(t.substr(eq + 1)));
     }
   }
   (current ? current->lines : preamble_).push_back(std::move(line));
@@ -178,7 +154,7 @@ std::string IniFile::ToText() const {
 }
 
 const std::vector<IniFile::Part>* IniFile::Parts(std::string_view section) const {
-  auto found = index_.find(Lower(section));
+  auto found = index_.find(ToLower(section));
   return found == index_.end() ? nullptr : &found->second;
 }
 
@@ -186,7 +162,7 @@ IniFile::Section& IniFile::LastPartOrAdd(std::string_view section) {
   if (const std::vector<Part>* parts = Parts(section)) return *parts->back();
   std::string name(section);
   sections_.push_back(Section{name, Line{"[" + name + "]", eol_, false, "", ""}, {}});
-  index_[Lower(name)].push_back(std::prev(sections_.end()));
+  index_[ToLower(name)].push_back(std::prev(sections_.end()));
   return sections_.back();
 }
 
@@ -242,7 +218,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   // lines that separate it from the next section.
   Section& s = LastPartOrAdd(section);
   size_t at = s.lines.size();
-  while (at > 0 && TrimBlanks(s.lines[at - 1].text).empty()) --at;
+  while (at > 0 && TrimView(s.lines[at - 1].text).empty()) --at;
   s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at),
                  Line{std::string(key) + "=" + EncodeValue(value), eol_, true, std::string(key), std::string(value)});
 }
@@ -289,7 +265,7 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
 }
 
 void IniFile::EraseSection(std::string_view section) {
-  auto found = index_.find(Lower(section));
+  auto found = index_.find(ToLower(section));
   if (found == index_.end()) return;
   for (const Part& part : found->second) sections_.erase(part);
   index_.erase(found);

@@ -1,5 +1,5 @@
 #pragma once
-// Small string helpers shared by the whole engine. Case-insensitive means ASCII
+// Small string helpers shared by the services and the engine. Case-insensitive means ASCII
 // case folding; blanks are every byte up to and including the space.
 
 #include <functional>

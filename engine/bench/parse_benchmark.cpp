@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "heap_counter.h"
+#include "engine/analysis.h"
 #include "engine/spec_file.h"
 #include "parse_fixture.h"
 #include "services/file_io.h"
@@ -11,7 +12,7 @@
 namespace stylewick {
 namespace {
 
-// A document whose reports are counted the way the editor stores them.
+// A document analysed as the editor analyses it, under the shared level table.
 // Without a specification file the small test dictionary is used.
 class AnalysedDocument : public TCssRoot {
 public:
@@ -21,20 +22,8 @@ public:
     } else {
       LoadDictionary(*this, specificationFile);
     }
-    OnParserError = [this](TCustomCssRoot&, int32_t pos, MessageSource src, const std::string& text,
-                           MessageType type) {
-      TCssErrorHolder& m = Messages().Add();
-      m.Position = pos;
-      m.Type = type;
-      m.Text = text;
-      m.Level = LevelOf(type);
-      m.Source = src;
-    };
   }
-  void Analyse(const std::string& text) {
-    Messages().Clear();
-    Parse(text);
-  }
+  void Analyse(const std::string& text) { AnalyseText(*this, text, SharedLevelTable()); }
 };
 
 // Framework-like rules with distinct selectors, repeated up to size bytes.

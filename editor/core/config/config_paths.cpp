@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "services/data_folder.h"
+
 namespace stylewick {
 
 namespace fs = std::filesystem;
@@ -46,14 +48,6 @@ std::string ConfigPaths::UserConfigFolder() {
   return (fs::path(home) / ".config" / "stylewick").string();
 }
 
-std::string ConfigPaths::FindDataFolder(const std::string& executableFolder) {
-  fs::path folder = fs::path(executableFolder).lexically_normal();
-  std::error_code ec;
-  if (fs::is_directory(folder / "data", ec)) return folder.string();
-  fs::path prefix = folder.has_filename() ? folder.parent_path() : folder.parent_path().parent_path();
-  return (prefix / "share" / "stylewick").string();
-}
-
 std::string ConfigPaths::ConfigFile(std::string_view name) const {
   return configFolder_.empty() ? std::string() : Join(configFolder_, name);
 }
@@ -66,9 +60,9 @@ std::string ConfigPaths::ReadableFile(std::string_view name) const {
   return fs::is_regular_file(shipped, ec) ? shipped : own;
 }
 
-std::string ConfigPaths::ShippedFolder() const { return (fs::path(dataFolder_) / "data").string(); }
+std::string ConfigPaths::ShippedFolder() const { return ShippedDataFolder(dataFolder_); }
 
-std::string ConfigPaths::SpecificationFolder() const { return (fs::path(ShippedFolder()) / "css").string(); }
+std::string ConfigPaths::SpecificationFolder() const { return SpecificationFolderOf(dataFolder_); }
 
 std::string ConfigPaths::SpecificationFile(std::string_view name) const { return Join(SpecificationFolder(), name); }
 

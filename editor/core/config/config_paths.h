@@ -1,8 +1,8 @@
 #pragma once
 // Where the editor's files live: everything it writes goes to the user's
 // config folder; read-only data (data/, data/css/, help pages, languages,
-// templates) comes from the data folder, whose data/ also holds the shipped
-// default copies of the config files.
+// templates) comes from the data folder (services/data_folder.h), whose data/
+// also holds the shipped default copies of the config files.
 
 #include <string>
 #include <string_view>
@@ -30,14 +30,11 @@ public:
   ConfigPaths(std::string configFolder, std::string dataFolder);
 
   // The config folder from the environment and the data folder found from
-  // the folder of the running program.
+  // the folder of the running program (FindDataFolder).
   static ConfigPaths ForExecutable(const std::string& executableFolder);
   // $STYLEWICK_CONFIG_DIR when set, else $XDG_CONFIG_HOME/stylewick when that
   // is an absolute path, else ~/.config/stylewick; empty without a home folder.
   static std::string UserConfigFolder();
-  // The program's own folder when it holds "data" (a build tree), else
-  // <prefix>/share/stylewick for a program in <prefix>/bin.
-  static std::string FindDataFolder(const std::string& executableFolder);
 
   const std::string& ConfigFolder() const { return configFolder_; }
   const std::string& DataFolder() const { return dataFolder_; }

@@ -19,13 +19,6 @@ namespace stylewick {
 // empty dictionary.
 inline constexpr std::string_view kNoLexerChoice = "(no lexer).lex";
 
-// Section "Formatter" as stored: a configured document adds no empty lines.
-inline FormatterSettings ConfiguredFormatterDefaults() {
-  FormatterSettings f;
-  f.AddEmptyLines = false;
-  return f;
-}
-
 struct LexerSettings {
   std::string GlobalLexer = "CSS Level 3.lex";  // a file name in data/css/
   int OutputLevel = 0;                          // 0 errors only .. 3 all

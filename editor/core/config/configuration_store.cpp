@@ -5,9 +5,9 @@
 #include <limits>
 #include <utility>
 
-#include "editor/core/config/config_levels.h"
 #include "engine/dictionary.h"
 #include "engine/document.h"
+#include "engine/level_table_file.h"
 #include "engine/messages.h"
 #include "engine/spec_file.h"
 #include "services/file_io.h"

@@ -55,13 +55,8 @@ TEST(ConfigPaths, TheUserConfigFolderFollowsTheEnvironment) {
   }
 }
 
-TEST(ConfigPaths, DataComesFromBesideTheProgramOrFromTheInstalledShareFolder) {
+TEST(ConfigPaths, SpecificationFilesComeFromTheDataFolder) {
   TemporaryFolder temp;
-  std::filesystem::create_directories(temp.Path("build/bin/data/css"));
-  std::filesystem::create_directories(temp.Path("usr/bin"));
-  EXPECT_EQ(ConfigPaths::FindDataFolder(temp.Path("build/bin")), temp.Path("build/bin"));
-  EXPECT_EQ(ConfigPaths::FindDataFolder(temp.Path("usr/bin")), temp.Path("usr/share/stylewick"));
-  EXPECT_EQ(ConfigPaths::FindDataFolder(temp.Path("usr/bin/")), temp.Path("usr/share/stylewick"));
   ConfigPaths paths("/c", temp.Path("build/bin"));
   EXPECT_EQ(paths.SpecificationFile("CSS Level 3.lex"), temp.Path("build/bin/data/css/CSS Level 3.lex"));
 }

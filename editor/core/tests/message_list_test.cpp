@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/analysis_summary.h"
+#include "view_fixture.h"
+
 namespace stylewick {
 namespace {
 
@@ -140,6 +143,24 @@ TEST_F(MessageListTest, SavedLinesFollowTheDisplayOneLineEach) {
   EXPECT_EQ(MessageLines(MessageRows(buffer, 0, arrangement::BySource)),
             (Lines{"Parser (2)", "Fatal: Unclosed block\t30\ta {", "Error: Unexpected end of string\t50\t\"ab   cd",
                    "Lexer (1)", "Error: Unknown property\t5\tcolr"}));
+}
+
+TEST(AnalysisSummary, WarningsHiddenByOutputLevelAreStillCounted) {
+  testing::AnalysedDocument document;
+  document.Levels.Set(msg::MultipleDefinition, level::Warning);
+  document.Levels.Set(msg::UnknownProperty, level::Note);
+  document.Levels.Set(msg::NoBackgroundColor, level::Hint);
+  document.Levels.Set(msg::InvalidValue, level::OK);  // stored, never counted
+  const std::string text = "a { color: red; color: blue; colr: 1; width: huge }";
+  document.Analyse(text);
+
+  TCssErrorBuffer::Counts counts = document.Messages().CountByLevel();
+  EXPECT_EQ(counts.warnings, 1);
+  EXPECT_EQ(counts.notes, 1);
+  EXPECT_EQ(counts.errors, 0);
+  EXPECT_TRUE(MessageRows(document.Messages(), 0, arrangement::Plain).empty());
+  EXPECT_EQ(AnalysisSummary(document.Messages(), text, 1.23456),
+            "0 errors, 1 warnings, 1 hints, 1 notes, " + std::to_string(text.size()) + " characters, 1.2346 ms");
 }
 
 TEST(WithTextExtension, AddsTxtOnlyWithoutAnExtension) {

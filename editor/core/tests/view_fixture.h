@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/core/analysis_summary.h"
+#include "engine/analysis.h"
 #include "engine/dictionary.h"
 #include "engine/document.h"
 
@@ -33,19 +33,12 @@ inline void FillViewDictionary(TAttributesList& dict) {
   dict.PseudoElements = "before after";
 }
 
-// Stores every report with the level its type has in Levels.
+// Analysed with the level table Levels.
 class AnalysedDocument : public TCssRoot {
 public:
-  AnalysedDocument() {
-    FillViewDictionary(Dictionary().Dictionary());
-    OnParserError = [this](TCustomCssRoot&, int32_t position, MessageSource source, const std::string& text,
-                           MessageType type) { RecordMessage(Messages(), Levels, position, source, text, type); };
-  }
+  AnalysedDocument() { FillViewDictionary(Dictionary().Dictionary()); }
   explicit AnalysedDocument(const std::string& text) : AnalysedDocument() { Analyse(text); }
-  void Analyse(const std::string& text) {
-    Messages().Clear();
-    Parse(text);
-  }
+  void Analyse(const std::string& text) { AnalyseText(*this, text, Levels); }
   // The first node whose text is exactly text.
   TCSSNode* NodeWithText(std::string_view text) const {
     for (TCSSNode* n : Nodes)

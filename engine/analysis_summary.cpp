@@ -1,4 +1,4 @@
-#include "editor/core/analysis_summary.h"
+#include "engine/analysis_summary.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,20 +6,6 @@
 #include "services/text_encoding.h"
 
 namespace stylewick {
-
-void RecordMessage(TCssErrorBuffer& messages, const LevelTable& levels, int32_t position, MessageSource source,
-                   const std::string& text, MessageType type) {
-  TCssErrorHolder& m = messages.Add();
-  m.Position = position;
-  m.Type = type;
-  m.Text = text;
-  m.Level = levels.Get(type);
-  m.Source = source;
-}
-
-double AnalysisClock::ElapsedMilliseconds() const {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
-}
 
 std::string FormatMilliseconds(double milliseconds) {
   if (!std::isfinite(milliseconds) || milliseconds < 0) milliseconds = 0;

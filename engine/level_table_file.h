@@ -1,7 +1,9 @@
 #pragma once
-// The level of every message type, kept in the "Errors" section of
-// "config.cfg": one key per type 1 to 35, named by the type's short text,
-// whose value is the level (0 none, 1 fatal .. 5 note).
+// The level of every message type as a settings file keeps it: the "Errors"
+// section of the editor's "config.cfg", one key per type 1 to 35, named by
+// the type's short text, whose value is the level (0 none, 1 fatal .. 5
+// note). The editor's configuration store and the command line's --config
+// read it here.
 
 #include <string>
 #include <string_view>

@@ -1,31 +1,15 @@
 #pragma once
-// The findings of one analysis: each reported message stored with the level
-// the level table gives its type, the clock of the analysis, and the summary
-// the status bar shows afterwards.
+// The summary of one analysis as the status bar and the command line's check
+// show it: the message counts by level, the text's length in characters and
+// the time the analysis took.
 
 #include <array>
-#include <chrono>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/messages.h"
 
 namespace stylewick {
-
-// Appends one report to the buffer, with its type's level from levels.
-void RecordMessage(TCssErrorBuffer& messages, const LevelTable& levels, int32_t position, MessageSource source,
-                   const std::string& text, MessageType type);
-
-// Times one analysis from Start.
-class AnalysisClock {
-public:
-  void Start() { start_ = std::chrono::steady_clock::now(); }
-  double ElapsedMilliseconds() const;
-
-private:
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
 
 // "N errors, N warnings, N hints, N notes, L characters, T ms": L is the text's
 // length in characters; T has four decimals from a high-resolution clock and

@@ -1,4 +1,4 @@
-#include "editor/core/config/config_levels.h"
+#include "engine/level_table_file.h"
 
 #include "engine/messages.h"
 #include "services/file_io.h"

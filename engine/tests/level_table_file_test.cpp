@@ -1,9 +1,11 @@
-#include "editor/core/config/config_levels.h"
+#include "engine/level_table_file.h"
 
 #include <gtest/gtest.h>
 
-#include "config_test_fixture.h"
 #include "engine/messages.h"
+#include "services/file_io.h"
+#include "services/ini_file.h"
+#include "services/tests/temporary_folder.h"
 
 namespace stylewick {
 namespace {
