@@ -6,11 +6,11 @@
 
 #include "desktop/utf8_text.h"
 #include "editor/app/css_editor.h"
-#include "editor/core/analysis_summary.h"
 #include "editor/core/document_editor_state.h"
 #include "editor/core/message_list.h"
 #include "editor/core/message_range.h"
 #include "editor/core/selected_component.h"
+#include "engine/analysis.h"
 #include "engine/document.h"
 
 namespace stylewick {
@@ -81,21 +81,8 @@ void AnalysisCycle::ReloadAnalysis() {
   if (!document_ || busy_) return;
   busy_ = true;
   TCssRoot& document = *document_;
-  const std::string text(EditorText(editor_));
-  document.Messages().Clear();
-  AnalysisClock clock;
-  clock.Start();
-  document.OnParserError = [this, &document](TCustomCssRoot&, int32_t position, MessageSource source,
-                                             const std::string& message, MessageType type) {
-    RecordMessage(document.Messages(), levels_, position, source, message, type);
-  };
-  bool parsed = true;
-  document.OnAfterRead = [&parsed](TCustomCssRoot&, bool success) { parsed = success; };
-  document.PositionOffset = 0;
-  document.Parse(text);
-  document.OnParserError = nullptr;
-  document.OnAfterRead = nullptr;
-  lastMilliseconds_ = clock.ElapsedMilliseconds();
+  const AnalysisResult result = AnalyseText(document, std::string(EditorText(editor_)), levels_);
+  lastMilliseconds_ = result.Milliseconds;
 
   editor_.ShowBadWords(document.BadWords);
   editor_.ShowMessageMarks(MessageMarksOf(document));
@@ -104,7 +91,7 @@ void AnalysisCycle::ReloadAnalysis() {
   shownRule_ = -1;
   ++analyses_;
   busy_ = false;
-  emit analysed(&document, lastMilliseconds_, parsed);
+  emit analysed(&document, lastMilliseconds_, result.Parsed);
 }
 
 void AnalysisCycle::SyncDocument() {

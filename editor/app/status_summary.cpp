@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "desktop/utf8_text.h"
-#include "editor/core/analysis_summary.h"
+#include "engine/analysis_summary.h"
 #include "engine/document.h"
 #include "services/text_encoding.h"
 
