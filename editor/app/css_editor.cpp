@@ -1,16 +1,18 @@
 #include "editor/app/css_editor.h"
 
 #include <QFile>
-#include <QImage>
 #include <QKeyEvent>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
 #include <QPainter>
-#include <QToolTip>
 #include <algorithm>
 
+#include "editor/app/analysis_marks.h"
+#include "editor/app/editor_bookmarks.h"
 #include "editor/app/hgl_lexer.h"
+#include "editor/app/typed_indent.h"
+#include "editor/core/character_offset.h"
 #include "editor/core/line_ends.h"
 
 namespace stylewick {
@@ -25,46 +27,11 @@ constexpr int kFoldMargin = 2;
 constexpr int kSymbolMarginWidth = 16;
 constexpr int kMarkerMask = (1 << 12) - 1;  // bookmarks 0-9, error and node markers
 
-const QColor kBadValueColor(255, 0, 0);  // ColorValue 255
-const QColor kBadNameColor(128, 0, 0);   // ColorValue 128
-const QColor kErrorMarkColor(220, 0, 0);
-const QColor kNodeMarkColor(0, 90, 200);
-const QColor kMessageErrorColor(210, 0, 0);
-const QColor kMessageWarningColor(230, 140, 0);
-const QColor kMessageInfoColor(40, 110, 200);
 const QColor kCaretLineColor(232, 242, 254);
-constexpr int kDwellMilliseconds = 500;
-constexpr size_t kMostMessageMarks = 10000;  // beyond that, marks cost more than they tell
-
-int MessageIndicator(int level) {
-  if (level <= 2) return CssEditor::kMessageErrorIndicator;
-  if (level == 3) return CssEditor::kMessageWarningIndicator;
-  return CssEditor::kMessageInfoIndicator;
-}
-
-// A bookmark's gutter picture: its number on a small tag.
-QImage BookmarkImage(int slot) {
-  QImage image(13, 13, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QColor(120, 90, 0));
-  painter.setBrush(QColor(255, 232, 130));
-  painter.drawRoundedRect(QRectF(0.5, 0.5, 12, 12), 2, 2);
-  QFont font;
-  font.setPixelSize(10);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  painter.drawText(QRect(0, 0, 13, 13), Qt::AlignCenter, QString::number(slot));
-  return image;
-}
 
 }  // namespace
 
 CssEditor::CssEditor(QWidget* parent) : QsciScintilla(parent) {
-  bookmarkHandles_.fill(-1);
-  bookmarkColumns_.fill(0);
   setUtf8(true);
   setMarginType(kNumberMargin, NumberMargin);
   setMarginType(kSymbolMargin, SymbolMargin);
@@ -72,14 +39,12 @@ CssEditor::CssEditor(QWidget* parent) : QsciScintilla(parent) {
   setMarginMarkerMask(kSymbolMargin, kMarkerMask);
   setMarginWidth(kSymbolMargin, kSymbolMarginWidth);
   setMarginWidth(kFoldMargin, 0);
-  DefineMarks();
+  bookmarks_ = std::make_unique<EditorBookmarks>(*this);
+  marks_ = std::make_unique<AnalysisMarks>(*this);
   connect(this, &Base::SCN_MODIFIED, this, &CssEditor::OnModified);
   connect(this, &Base::SCN_UPDATEUI, this, [this](int) { CheckCaret(); });
   connect(this, &QsciScintilla::linesChanged, this, &CssEditor::UpdateLineNumberWidth);
-  connect(this, &Base::SCN_CHARADDED, this, &CssEditor::OnCharacterAdded);
-  connect(this, &Base::SCN_DWELLSTART, this, &CssEditor::ShowMessageTip);
-  connect(this, &Base::SCN_DWELLEND, this, [](int, int, int) { QToolTip::hideText(); });
-  SendScintilla(SCI_SETMOUSEDWELLTIME, kDwellMilliseconds);
+  connect(this, &Base::SCN_CHARADDED, this, [this](int character) { IndentAfterTyping(*this, character); });
   // Ctrl+/ toggles a comment here (a window action), not a move by word part.
   if (QsciCommand* command = standardCommands()->boundTo(int(Qt::Key_Slash) | int(Qt::CTRL))) command->setKey(0);
   setCaretLineVisible(true);
@@ -91,35 +56,6 @@ CssEditor::CssEditor(QWidget* parent) : QsciScintilla(parent) {
 
 CssEditor::~CssEditor() {
   setLexer(nullptr);
-}
-
-void CssEditor::DefineMarks() {
-  for (int slot = 0; slot < kBookmarkCount; ++slot) markerDefine(BookmarkImage(slot), slot);
-  markerDefine(RightArrow, kErrorMarker);
-  setMarkerBackgroundColor(kErrorMarkColor, kErrorMarker);
-  setMarkerForegroundColor(kErrorMarkColor.darker(), kErrorMarker);
-  markerDefine(RightArrow, kNodeMarker);
-  setMarkerBackgroundColor(kNodeMarkColor, kNodeMarker);
-  setMarkerForegroundColor(kNodeMarkColor.darker(), kNodeMarker);
-
-  indicatorDefine(SquiggleIndicator, kBadValueIndicator);
-  setIndicatorForegroundColor(kBadValueColor, kBadValueIndicator);
-  indicatorDefine(SquiggleIndicator, kBadNameIndicator);
-  setIndicatorForegroundColor(kBadNameColor, kBadNameIndicator);
-  indicatorDefine(DotBoxIndicator, kErrorMarkIndicator);
-  setIndicatorForegroundColor(kErrorMarkColor, kErrorMarkIndicator);
-  indicatorDefine(DotBoxIndicator, kNodeMarkIndicator);
-  setIndicatorForegroundColor(kNodeMarkColor, kNodeMarkIndicator);
-  for (int indicator : {kErrorMarkIndicator, kNodeMarkIndicator}) {
-    SendScintilla(SCI_INDICSETALPHA, indicator, 40);
-    SendScintilla(SCI_INDICSETOUTLINEALPHA, indicator, 255);
-  }
-  indicatorDefine(SquiggleLowIndicator, kMessageErrorIndicator);
-  setIndicatorForegroundColor(kMessageErrorColor, kMessageErrorIndicator);
-  indicatorDefine(SquiggleLowIndicator, kMessageWarningIndicator);
-  setIndicatorForegroundColor(kMessageWarningColor, kMessageWarningIndicator);
-  indicatorDefine(DotsIndicator, kMessageInfoIndicator);
-  setIndicatorForegroundColor(kMessageInfoColor, kMessageInfoIndicator);
 }
 
 // ---- Text and offsets ----
@@ -135,26 +71,14 @@ std::string CssEditor::Utf8Text() const { return std::string(EditorText(*this));
 
 int CssEditor::TextLength() const { return int(SendScintilla(SCI_GETLENGTH)); }
 
-int CssEditor::Clamp(int offset) const {
-  const int length = TextLength();
-  offset = std::clamp(offset, 0, length);
-  // Back to the lead byte of a UTF-8 sequence (at most three steps).
-  for (int step = 0; step < 3 && offset > 0 && offset < length; ++step) {
-    const int byte = int(SendScintilla(SCI_GETCHARAT, offset)) & 0xFF;
-    if ((byte & 0xC0) != 0x80) break;
-    --offset;
-  }
-  return offset;
-}
+int CssEditor::Clamp(int offset) const { return ClampToCharacter(EditorText(*this), offset); }
 
 void CssEditor::SetUtf8Text(const std::string& text) {
   const int caret = CaretOffset();
   const int anchor = int(SendScintilla(SCI_GETANCHOR));
   const int topLine = firstVisibleLine();
-  badWords_.clear();
-  messageMarks_.clear();
-  markedPosition_ = -1;
-  bookmarkHandles_.fill(-1);
+  marks_->Forget();
+  bookmarks_->Forget();
   // Markers on the first line outlive the text they were set on.
   for (int marker = 0; marker <= kNodeMarker; ++marker) markerDeleteAll(marker);
   SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
@@ -253,102 +177,25 @@ void CssEditor::InstallLexer(std::unique_ptr<HglLexer> lexer) {
 
 const HighlightDefinition* CssEditor::Highlighter() const { return lexer_ ? &lexer_->Definition() : nullptr; }
 
-// ---- Bad words and the position mark ----
+// ---- Analysis marks and bookmarks, parts of their own ----
 
-void CssEditor::ShowBadWords(const TBadWords& words) {
-  badWords_ = words;
-  FillBadWords();
-}
+void CssEditor::ShowBadWords(const TBadWords& words) { marks_->ShowBadWords(words); }
+void CssEditor::SetSpellingEnabled(bool enabled) { marks_->SetSpellingEnabled(enabled); }
+bool CssEditor::SpellingEnabled() const { return marks_->SpellingEnabled(); }
+void CssEditor::ShowMessageMarks(std::vector<MessageMark> marks) { marks_->ShowMessageMarks(std::move(marks)); }
+const std::vector<CssEditor::MessageMark>& CssEditor::MessageMarks() const { return marks_->MessageMarks(); }
+QString CssEditor::MessageTextAt(int offset) const { return marks_->MessageTextAt(offset); }
+void CssEditor::MarkPosition(int offset, bool error) { marks_->MarkPosition(offset, error); }
+void CssEditor::ClearMark() { marks_->ClearMark(); }
+int CssEditor::MarkedPosition() const { return marks_->MarkedPosition(); }
+bool CssEditor::MarkIsError() const { return marks_->MarkIsError(); }
 
-void CssEditor::SetSpellingEnabled(bool enabled) {
-  spellingEnabled_ = enabled;
-  FillBadWords();
-  FillMessageMarks();
-}
-
-void CssEditor::FillBadWords() {
-  const int length = TextLength();
-  for (int indicator : {kBadValueIndicator, kBadNameIndicator}) {
-    SendScintilla(SCI_SETINDICATORCURRENT, indicator);
-    SendScintilla(SCI_INDICATORCLEARRANGE, 0, length);
-  }
-  if (!spellingEnabled_) return;
-  for (const TBadWord& word : badWords_) {
-    const int start = Clamp(word.StartPos);
-    const int end = Clamp(word.EndPos);
-    if (end <= start) continue;
-    SendScintilla(SCI_SETINDICATORCURRENT, word.Kind == 0 ? kBadNameIndicator : kBadValueIndicator);
-    SendScintilla(SCI_INDICATORFILLRANGE, start, end - start);
-  }
-}
-
-void CssEditor::MarkPosition(int offset, bool error) {
-  ClearMark();
-  offset = Clamp(offset);
-  markedPosition_ = offset;
-  markIsError_ = error;
-  const int after = int(SendScintilla(SCI_POSITIONAFTER, offset));
-  if (after > offset) {
-    SendScintilla(SCI_SETINDICATORCURRENT, error ? kErrorMarkIndicator : kNodeMarkIndicator);
-    SendScintilla(SCI_INDICATORFILLRANGE, offset, after - offset);
-  }
-  markerAdd(int(SendScintilla(SCI_LINEFROMPOSITION, offset)), error ? kErrorMarker : kNodeMarker);
-}
-
-void CssEditor::ClearMark() {
-  const int length = TextLength();
-  for (int indicator : {kErrorMarkIndicator, kNodeMarkIndicator}) {
-    SendScintilla(SCI_SETINDICATORCURRENT, indicator);
-    SendScintilla(SCI_INDICATORCLEARRANGE, 0, length);
-  }
-  markerDeleteAll(kErrorMarker);
-  markerDeleteAll(kNodeMarker);
-  markedPosition_ = -1;
-  markIsError_ = false;
-}
-
-// ---- Bookmarks ----
-
-void CssEditor::SetBookmark(int slot, int line, int column) {
-  if (slot < 0 || slot >= kBookmarkCount) return;
-  ClearBookmark(slot);
-  line = std::clamp(line, 0, std::max(0, lines() - 1));
-  bookmarkHandles_[size_t(slot)] = markerAdd(line, slot);
-  bookmarkColumns_[size_t(slot)] = std::max(0, column);
-}
-
-void CssEditor::SetBookmarkAtCaret(int slot) {
-  const int caret = CaretOffset();
-  const int line = int(SendScintilla(SCI_LINEFROMPOSITION, caret));
-  SetBookmark(slot, line, caret - int(SendScintilla(SCI_POSITIONFROMLINE, line)));
-}
-
-void CssEditor::ClearBookmark(int slot) {
-  if (slot < 0 || slot >= kBookmarkCount) return;
-  int& handle = bookmarkHandles_[size_t(slot)];
-  if (handle >= 0) markerDeleteHandle(handle);
-  handle = -1;
-}
-
-void CssEditor::ClearBookmarks() {
-  for (int slot = 0; slot < kBookmarkCount; ++slot) ClearBookmark(slot);
-}
-
-CssEditor::Bookmark CssEditor::BookmarkAt(int slot) const {
-  if (slot < 0 || slot >= kBookmarkCount || bookmarkHandles_[size_t(slot)] < 0) return {};
-  const int line = markerLine(bookmarkHandles_[size_t(slot)]);
-  if (line < 0) return {};
-  return {true, line, bookmarkColumns_[size_t(slot)]};
-}
-
-bool CssEditor::GotoBookmark(int slot) {
-  const Bookmark bookmark = BookmarkAt(slot);
-  if (!bookmark.Set) return false;
-  const int start = int(SendScintilla(SCI_POSITIONFROMLINE, bookmark.Line));
-  const int end = int(SendScintilla(SCI_GETLINEENDPOSITION, bookmark.Line));
-  SetCaretOffset(std::min(start + bookmark.Column, end));
-  return true;
-}
+void CssEditor::SetBookmark(int slot, int line, int column) { bookmarks_->Set(slot, line, column); }
+void CssEditor::SetBookmarkAtCaret(int slot) { bookmarks_->SetAtCaret(slot); }
+void CssEditor::ClearBookmark(int slot) { bookmarks_->Clear(slot); }
+void CssEditor::ClearBookmarks() { bookmarks_->ClearAll(); }
+bool CssEditor::GotoBookmark(int slot) { return bookmarks_->Goto(slot); }
+CssEditor::Bookmark CssEditor::BookmarkAt(int slot) const { return bookmarks_->At(slot); }
 
 // ---- Gutter and settings ----
 
@@ -429,107 +276,7 @@ void CssEditor::keyPressEvent(QKeyEvent* event) {
   QsciScintilla::keyPressEvent(event);
 }
 
-void CssEditor::OnCharacterAdded(int character) {
-  if (!autoIndent()) return;
-  const int caret = CaretOffset();
-  const int line = int(SendScintilla(SCI_LINEFROMPOSITION, caret));
-  if ((character == '\n' || character == '\r') && line > 0) {
-    // Scintilla kept the previous line's indentation; after an opening brace one level more.
-    const int previous = line - 1;
-    const int end = int(SendScintilla(SCI_GETLINEENDPOSITION, previous));
-    int last = end - 1;
-    const int start = int(SendScintilla(SCI_POSITIONFROMLINE, previous));
-    while (last >= start && (SendScintilla(SCI_GETCHARAT, last) == ' ' || SendScintilla(SCI_GETCHARAT, last) == '\t'))
-      --last;
-    if (last >= start && SendScintilla(SCI_GETCHARAT, last) == '{')
-      IndentLine(line, indentation(previous) + IndentUnit());
-  } else if (character == '}') {
-    // A closing brace typed first on its line goes back to its block's indentation.
-    const int start = int(SendScintilla(SCI_POSITIONFROMLINE, line));
-    const int indentEnd = int(SendScintilla(SCI_GETLINEINDENTPOSITION, line));
-    if (indentEnd != caret - 1 || indentEnd == start) return;
-    const int open = MatchingOpenBrace(caret - 1);
-    if (open < 0) return;
-    IndentLine(line, indentation(int(SendScintilla(SCI_LINEFROMPOSITION, open))));
-  }
-}
-
-int CssEditor::MatchingOpenBrace(int closing) const {
-  // Counted by hand: Scintilla's own match wants styled text, and the brace
-  // just typed is not styled yet.
-  const std::string_view text = EditorText(*this);
-  int depth = 0;
-  for (int at = closing; at >= 0; --at) {
-    if (text[size_t(at)] == '}') ++depth;
-    else if (text[size_t(at)] == '{' && --depth == 0) return at;
-  }
-  return -1;
-}
-
-void CssEditor::IndentLine(int line, int width) {
-  const int before = indentation(line);
-  if (before == width) return;
-  const int caret = CaretOffset();
-  const int indentEnd = int(SendScintilla(SCI_GETLINEINDENTPOSITION, line));
-  setIndentation(line, std::max(0, width));
-  // The caret stays after the indentation it stood in or behind.
-  const int moved = int(SendScintilla(SCI_GETLINEINDENTPOSITION, line)) - indentEnd;
-  SetCaretOffset(caret + moved);
-}
-
-int CssEditor::IndentUnit() const {
-  const int width = indentationWidth();
-  return width > 0 ? width : tabWidth();
-}
-
-// ---- Message marks ----
-
-void CssEditor::ShowMessageMarks(std::vector<MessageMark> marks) {
-  if (marks.size() > kMostMessageMarks) marks.resize(kMostMessageMarks);
-  messageMarks_ = std::move(marks);
-  FillMessageMarks();
-}
-
-void CssEditor::FillMessageMarks() {
-  const int length = TextLength();
-  for (int indicator : {kMessageErrorIndicator, kMessageWarningIndicator, kMessageInfoIndicator}) {
-    SendScintilla(SCI_SETINDICATORCURRENT, indicator);
-    SendScintilla(SCI_INDICATORCLEARRANGE, 0, length);
-  }
-  for (const MessageMark& mark : messageMarks_) {
-    const int start = Clamp(mark.Start);
-    const int end = Clamp(mark.End);
-    if (end <= start) continue;
-    if (BadWordUnderlined(start, end)) continue;  // the underline already says it there
-    SendScintilla(SCI_SETINDICATORCURRENT, MessageIndicator(mark.Level));
-    SendScintilla(SCI_INDICATORFILLRANGE, start, end - start);
-  }
-}
-
-bool CssEditor::BadWordUnderlined(int start, int end) const {
-  // The underlines were just filled (and are empty with spelling off): a
-  // range meets one when it starts in one, or when the empty run it starts
-  // in ends inside it. Without any underline Scintilla gives 0 for the run's end.
-  for (int indicator : {kBadValueIndicator, kBadNameIndicator}) {
-    if (SendScintilla(SCI_INDICATORVALUEAT, indicator, start) != 0) return true;
-    const int runEnd = int(SendScintilla(SCI_INDICATOREND, indicator, start));
-    if (runEnd > start && runEnd < end) return true;
-  }
-  return false;
-}
-
-QString CssEditor::MessageTextAt(int offset) const {
-  QStringList texts;
-  for (const MessageMark& mark : messageMarks_)
-    if (mark.Start <= offset && offset < std::max(mark.End, mark.Start + 1)) texts << mark.Text;
-  return texts.join('\n');
-}
-
-void CssEditor::ShowMessageTip(int position, int x, int y) {
-  if (position < 0) return;
-  const QString text = MessageTextAt(position);
-  if (!text.isEmpty()) QToolTip::showText(viewport()->mapToGlobal(QPoint(x, y)), text, viewport());
-}
+// ---- Line ends, scrolling and drawing over the text ----
 
 QString CssEditor::LineEndName() const {
   switch (eolMode()) {

@@ -4,6 +4,9 @@
 // highlighting definition, underlines the bad words of the last parse, marks
 // the position of the current message or node, keeps ten numbered bookmarks
 // and announces every change of its text, however it came.
+// The marks of the analysis (analysis_marks.h), the bookmarks
+// (editor_bookmarks.h) and the indentation as one types (typed_indent.h)
+// are parts of their own.
 
 #include <Qsci/qsciscintilla.h>
 
@@ -24,6 +27,8 @@ class QPainter;
 
 namespace stylewick {
 
+class AnalysisMarks;
+class EditorBookmarks;
 class HglLexer;
 
 class CssEditor : public QsciScintilla {
@@ -75,7 +80,7 @@ public:
   // Underlines the ranges of the last parse: values in red, names in dark red.
   void ShowBadWords(const TBadWords& words);
   void SetSpellingEnabled(bool enabled);
-  bool SpellingEnabled() const { return spellingEnabled_; }
+  bool SpellingEnabled() const;
 
   // A message of the last analysis marked in the text, its text shown when
   // the mouse rests on it. Level is the message level (1 to 5).
@@ -87,7 +92,7 @@ public:
   };
   // Replaces the message marks; ranges under a bad-word underline are left to it.
   void ShowMessageMarks(std::vector<MessageMark> marks);
-  const std::vector<MessageMark>& MessageMarks() const { return messageMarks_; }
+  const std::vector<MessageMark>& MessageMarks() const;
   // The text of the message marked at offset; empty when none is.
   QString MessageTextAt(int offset) const;
 
@@ -100,8 +105,8 @@ public:
   // style; one mark at a time.
   void MarkPosition(int offset, bool error);
   void ClearMark();
-  int MarkedPosition() const { return markedPosition_; }  // -1 for none
-  bool MarkIsError() const { return markIsError_; }
+  int MarkedPosition() const;  // -1 for none
+  bool MarkIsError() const;
 
   // Ten numbered bookmarks (slots 0 to 9) that move with the text.
   void SetBookmark(int slot, int line, int column);
@@ -150,29 +155,15 @@ private:
   void OnModified(int position, int type, const char* text, int length, int linesAdded, int line, int foldNow,
                   int foldBefore, int token, int annotationLines);
   void CheckCaret();
-  void OnCharacterAdded(int character);
-  void IndentLine(int line, int width);
-  int IndentUnit() const;
-  int MatchingOpenBrace(int closing) const;
-  void FillMessageMarks();
-  bool BadWordUnderlined(int start, int end) const;
-  void ShowMessageTip(int position, int x, int y);
   int Clamp(int offset) const;
-  void FillBadWords();
   void UpdateLineNumberWidth();
   void InstallLexer(std::unique_ptr<HglLexer> lexer);
-  void DefineMarks();
 
   std::unique_ptr<HglLexer> lexer_;
+  std::unique_ptr<AnalysisMarks> marks_;
+  std::unique_ptr<EditorBookmarks> bookmarks_;
   QString highlighterError_;
   QFont font_;
-  TBadWords badWords_;
-  std::vector<MessageMark> messageMarks_;
-  bool spellingEnabled_ = true;
-  int markedPosition_ = -1;
-  bool markIsError_ = false;
-  std::array<int, kBookmarkCount> bookmarkHandles_;
-  std::array<int, kBookmarkCount> bookmarkColumns_;
   bool lineNumbersVisible_ = true;
   bool wantTabs_ = false;
   bool changePending_ = false;

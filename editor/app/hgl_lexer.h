@@ -1,82 +1,17 @@
 #pragma once
-// The syntax highlighter of the text editor: a highlighting definition turned
-// into editor styles, and a small state machine that styles CSS text line by
-// line. The state at the end of every line is kept, so an edit restyles from
-// the start of its line and never from the top of the text.
+// The syntax highlighter of the text editor: the editor's lexer over the
+// styler of a highlighting definition (editor/core/hgl_styler.h). It gives
+// the styles their colours and fonts, and keeps the styler's state at the
+// end of every line in the editor, so an edit restyles from its line on.
 
 #include <Qsci/qscilexercustom.h>
 
 #include <QFont>
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
 
+#include "editor/core/hgl_styler.h"
 #include "editor/core/highlight_definition.h"
-#include "services/text_util.h"
 
 namespace stylewick {
-
-// The styling itself, free of Qt so that it can be tested on plain text.
-class HglStyler {
-public:
-  struct Style {
-    bool Used = false;  // numbers 32 to 39 are the editor's own styles
-    ColorValue Foreground = 0;  // resolved: never NoColor
-    ColorValue Background = 0;
-    int Bits = 0;  // hglstyle bits
-    std::string Description;
-  };
-
-  // Receives the styles of consecutive runs of text and the state at the end
-  // of each line, to be handed back when styling resumes after that line.
-  class Sink {
-  public:
-    virtual ~Sink() = default;
-    virtual void Run(size_t length, int style) = 0;
-    virtual void LineEnd(int state) = 0;
-  };
-
-  static constexpr int kStartState = 0;  // the state before the first line
-
-  explicit HglStyler(const HighlightDefinition& definition);
-
-  // By style number.
-  const std::vector<Style>& Styles() const { return styles_; }
-
-  // Styles text from `from`, the start of a line, to at least `to`, starting
-  // in state (the state of the line before, or kStartState). text is the
-  // whole document, so that the styler can look ahead.
-  void StyleText(std::string_view text, size_t from, size_t to, int state, Sink& sink) const;
-
-  // The style of every byte of text, for tests and tools.
-  std::vector<uint8_t> StyleAll(std::string_view text) const;
-
-private:
-  friend class HglScan;
-  enum Context { kItemStart, kSelector, kAttribute, kAtRule, kProperty, kValue, kBlock, kRoot, kContextCount };
-  using KeywordMap = std::unordered_map<std::string, int, StringHash, std::equal_to<>>;
-
-  // What the styler uses while it is in one context.
-  struct ContextStyles {
-    int text = 0;
-    int number = 0;
-    int comment = 0;
-    int string = 0;
-    int url = 0;
-    int color = 0;
-    int important = 0;
-    const KeywordMap* keywords = nullptr;
-  };
-
-  int AddStyle(const HighlightAttributes& own, ColorValue inheritedForeground, ColorValue inheritedBackground,
-               const std::string& description);
-
-  std::vector<Style> styles_;
-  std::vector<KeywordMap> keywordMaps_;  // one per range, by index in DFS order
-  ContextStyles contexts_[kContextCount];
-};
 
 class HglLexer : public QsciLexerCustom {
   Q_OBJECT

@@ -228,55 +228,15 @@ TEST_F(CssEditorTest, BookmarksMoveWithTheText) {
   EXPECT_FALSE(editor.BookmarkAt(7).Set);
 }
 
-struct StyleCase {
-  const char* text;
-  const char* at;       // the first occurrence of this text is checked
-  const char* style;    // the description of its style
-};
-
-class Highlighting : public CssEditorTest, public ::testing::WithParamInterface<StyleCase> {};
-
-TEST_P(Highlighting, StylesEachPartOfTheSheet) {
+// The styler's own cases are in editor/core/tests/hgl_styler_test.cpp; here
+// the editor shows its styles under the names of the loaded definition.
+TEST_F(CssEditorTest, HighlightsWithTheLoadedDefinition) {
   ASSERT_TRUE(editor.LoadHighlighter(QString::fromStdString(kDataFolder + "CSS Level 3.hgl")))
       << editor.HighlighterError().toStdString();
-  const std::string text = GetParam().text;
-  editor.SetUtf8Text(text);
-  const size_t at = text.find(GetParam().at);
-  ASSERT_NE(at, std::string::npos);
-  for (size_t i = at; i < at + std::string(GetParam().at).size(); ++i)
-    EXPECT_EQ(StyleAt(int(i)).toStdString(), GetParam().style) << "byte " << i;
+  editor.SetUtf8Text("a { color: #a0b0c0; }");
+  for (int i = 4; i < 9; ++i) EXPECT_EQ(StyleAt(i).toStdString(), "Properties") << "byte " << i;
+  for (int i = 11; i < 18; ++i) EXPECT_EQ(StyleAt(i).toStdString(), "Colours") << "byte " << i;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Sheets, Highlighting,
-    ::testing::Values(StyleCase{"a { color: red; }", "color", "Properties"},
-                      StyleCase{"a { colr: red; }", "colr", "Property names"},
-                      StyleCase{"a { color: red; }", "red", "Colour names"},
-                      StyleCase{"a { display: flex; }", "flex", "Keyword values"},
-                      StyleCase{"a { color: #a0b0c0; }", "#a0b0c0", "Colours"},
-                      StyleCase{"a { margin: -1.5em 0; }", "-1.5em", "Values numbers"},
-                      StyleCase{"a { width: calc(100% - 2px); }", "calc", "Functions"},
-                      StyleCase{"a { color: red ! important; }", "! important", "Important marks"},
-                      StyleCase{"a { background: url(\"x;y.png\") no-repeat; }", "url(\"x;y.png\")", "Value URLs"},
-                      StyleCase{"a { font-family: \"Times New Roman\"; }", "\"Times New Roman\"", "Strings"},
-                      StyleCase{"/* one\n two */ a { }", "two */", "Comments"},
-                      StyleCase{"a { content: \"line\\\nnext\"; }", "next\"", "Strings"},
-                      StyleCase{"div.nav > a:hover { }", "div", "Elements"},
-                      StyleCase{"div.nav > a:hover { }", ".nav", "Selectors"},
-                      StyleCase{"div.nav > a:hover { }", ":hover", "Pseudo-classes"},
-                      StyleCase{"p::before { }", "::before", "Pseudo-elements"},
-                      StyleCase{"input[type=\"text\"] { }", "type", "Attribute selectors"},
-                      StyleCase{"li:nth-child(2n+1) { }", "2n", "Selectors numbers"},
-                      StyleCase{"@media screen and (min-width: 768px) { }", "@media", "At-keywords"},
-                      StyleCase{"@media screen and (min-width: 768px) { }", "screen", "Media types"},
-                      StyleCase{"@media screen and (min-width: 768px) { }", "min-width", "Media features"},
-                      StyleCase{"@media screen and (min-width: 768px) { }", "768px", "At-rules numbers"},
-                      StyleCase{"@import url(base.css);", "url(base.css)", "URLs"},
-                      StyleCase{"@media print {\n  a:hover { color: red }\n}", "hover", "Pseudo-classes"},
-                      StyleCase{"@media print {\n  a:hover { color: red }\n}", "color", "Properties"},
-                      StyleCase{".card {\n  color: red;\n  &:hover { top: 0 }\n}", ":hover", "Pseudo-classes"},
-                      StyleCase{".card {\n  color: red;\n  &:hover { top: 0 }\n}", "top", "Properties"},
-                      StyleCase{"@font-face { font-family: x; src: url(a.woff); }", "src", "Properties"}));
 
 TEST_F(CssEditorTest, RestylingAfterAnEditMatchesStylingFromTheTop) {
   ASSERT_TRUE(editor.LoadHighlighter(QString::fromStdString(kDataFolder + "CSS Level 3.hgl")));
