@@ -1,8 +1,11 @@
 #pragma once
-// A dialog service for widget tests: modal dialogs are handed to a script
-// instead of being run, notices are recorded.
+// A dialog service for widget tests: questions are answered from a queue,
+// file dialogs return what the test set, modal dialogs are handed to a script
+// instead of being run, and everything shown is recorded.
 
 #include <QDialog>
+#include <QStringList>
+#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -14,9 +17,19 @@ namespace stylewick {
 class ScriptedDialogService : public DialogService {
 public:
   void Notify(QWidget*, Kind kind, const QString& text) override { notices.emplace_back(kind, text); }
-  Answer Ask(QWidget*, const QString&, bool) override { return Answer::No; }
-  QStringList OpenFileNames(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  // The next queued answer; unanswered once the queue is empty.
+  Answer Ask(QWidget*, const QString& text, bool) override {
+    questions << text;
+    if (answers.empty()) return unanswered;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  QStringList OpenFileNames(QWidget*, const QString&, const QString& folder, const QString&) override {
+    openFolder = folder;
+    return openNames;
+  }
+  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return saveName; }
   QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
   // The script works the dialog (clicks, selections) and returns whether it
   // was accepted; without a script the dialog is cancelled.
@@ -25,6 +38,12 @@ public:
     return script ? script(dialog) : false;
   }
 
+  std::deque<Answer> answers;
+  Answer unanswered = Answer::No;
+  QStringList questions;
+  QStringList openNames;  // what the Open dialog returns
+  QString openFolder;     // the folder it was opened in
+  QString saveName;       // what the Save dialog returns
   std::function<bool(QDialog&)> script;
   int runs = 0;
   std::vector<std::pair<Kind, QString>> notices;

@@ -1,6 +1,7 @@
 #pragma once
-// The main window under test: a fresh configuration folder, dialogs answered
-// from queues, and helpers to type, settle and read files.
+// A window under test, the main window or one with only some features: a
+// fresh configuration folder, dialogs answered from queues, and helpers to
+// type, settle and read files.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QImage>
-#include <deque>
 #include <fstream>
 #include <memory>
 
 #include "editor/app/css_editor.h"
 #include "desktop/dialog_service.h"
+#include "desktop/testing/scripted_dialogs.h"
 #include "editor/app/document_tabs.h"
 #include "editor/app/document_manager.h"
 #include "editor/app/main_window.h"
@@ -25,31 +26,10 @@
 
 namespace stylewick {
 
-// Answers questions and file dialogs from queues and records what was shown.
-class AnsweringDialogs : public DialogService {
+// Questions nobody queued an answer for are cancelled.
+class AnsweringDialogs : public ScriptedDialogService {
 public:
-  void Notify(QWidget*, Kind kind, const QString& text) override { notices.emplace_back(kind, text); }
-  Answer Ask(QWidget*, const QString& text, bool) override {
-    questions << text;
-    if (answers.empty()) return Answer::Cancel;
-    Answer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  QStringList OpenFileNames(QWidget*, const QString&, const QString& folder, const QString&) override {
-    openFolder = folder;
-    return openNames;
-  }
-  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return saveName; }
-  QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
-  bool Run(QDialog&) override { return false; }
-
-  std::deque<Answer> answers;
-  QStringList questions;
-  QStringList openNames;
-  QString openFolder;
-  QString saveName;
-  std::vector<std::pair<Kind, QString>> notices;
+  AnsweringDialogs() { unanswered = Answer::Cancel; }
 };
 
 inline std::string ReadBytes(const std::string& path) { return ReadFileBytes(path); }
@@ -57,12 +37,14 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class MainWindowTest : public ::testing::Test {
+// A window under test: the main window, or a smaller one with some of its features.
+template <class Window>
+class WindowTest : public ::testing::Test {
 protected:
-  MainWindowTest()
+  WindowTest()
       : files(ConfigPaths((dir.path() + "/config").toStdString(), STYLEWICK_SOURCE_DIR), nullptr), store(files) {
     store.LoadConfiguration();
-    window = std::make_unique<TForm1>(store, dialogs);
+    window = std::make_unique<Window>(store, dialogs);
     window->resize(900, 600);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -71,7 +53,7 @@ protected:
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Settle();
   }
-  ~MainWindowTest() override {
+  ~WindowTest() override {
     window.reset();
     Settle();
   }
@@ -116,7 +98,9 @@ protected:
   AnsweringDialogs dialogs;
   ConfigFiles files;
   ConfigurationStore store;
-  std::unique_ptr<TForm1> window;
+  std::unique_ptr<Window> window;
 };
+
+using MainWindowTest = WindowTest<TForm1>;
 
 }  // namespace stylewick
