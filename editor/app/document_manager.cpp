@@ -43,7 +43,6 @@ DocumentManager::DocumentManager(const Parts& parts, QObject* parent)
                                                      parts.Store->Files())) {
   connect(parts_.Tabs, &QTabBar::currentChanged, this, &DocumentManager::OnTabChanged);
   connect(parts_.Tabs, &DocumentTabs::closeRequested, this, [this] { CloseDocument(Current()); });
-  connect(parts_.Cycle, &AnalysisCycle::textEdited, this, &DocumentManager::stateChanged);
   connect(this, &DocumentManager::stateChanged, this, &DocumentManager::OnStateChanged);
   connect(parts_.Cycle, &AnalysisCycle::analysed, this, &DocumentManager::UpdateStates);
 
