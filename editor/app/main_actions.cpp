@@ -4,9 +4,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QApplication>
-#include <QKeyEvent>
 
+#include "editor/app/alt_key_menu_access.h"
 #include "editor/app/theme_icons.h"
 
 namespace stylewick {
@@ -140,48 +139,6 @@ const MenuEntry kMenus[] = {
 
 const char* const kUnavailableTip = "This feature is not available yet.";
 
-// Alt pressed and released alone opens the first menu, as F10 does. Any
-// other key or click in between (Alt+F, Alt+drag) or leaving the window
-// (Alt+Tab to another one) cancels it.
-class AltKeyMenuAccess : public QObject {
-public:
-  AltKeyMenuAccess(QMainWindow* window, QMenuBar* bar) : QObject(bar), window_(window), bar_(bar) {
-    qApp->installEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        armed_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat() && window_->isActiveWindow() &&
-                 !QApplication::activePopupWidget() && !QApplication::activeModalWidget();
-        break;
-      }
-      case QEvent::KeyRelease: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (armed_ && key->key() == Qt::Key_Alt && !key->isAutoRepeat() && window_->isActiveWindow()) {
-          armed_ = false;
-          if (!bar_->actions().isEmpty()) bar_->setActiveAction(bar_->actions().first());
-          return true;
-        }
-        if (key->key() != Qt::Key_Alt) armed_ = false;
-        break;
-      }
-      case QEvent::MouseButtonPress:
-      case QEvent::Wheel:
-      case QEvent::WindowDeactivate:
-      case QEvent::ApplicationDeactivate: armed_ = false; break;
-      default: break;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
-private:
-  QMainWindow* window_;
-  QMenuBar* bar_;
-  bool armed_ = false;
-};
 }  // namespace
 
 void MainActions::MarkUnavailable(QAction* action) {
