@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QToolTip>
 #include <algorithm>
+#include <initializer_list>
 
 #include "editor/core/character_offset.h"
 
@@ -22,6 +23,15 @@ const QColor kMessageInfoColor(40, 110, 200);
 constexpr int kDwellMilliseconds = 500;
 constexpr size_t kMostMessageMarks = 10000;  // beyond that, marks cost more than they tell
 
+// Takes every one of the indicators off the whole text.
+void ClearIndicators(CssEditor& editor, std::initializer_list<int> indicators) {
+  const int length = editor.TextLength();
+  for (int indicator : indicators) {
+    editor.SendScintilla(Base::SCI_SETINDICATORCURRENT, indicator);
+    editor.SendScintilla(Base::SCI_INDICATORCLEARRANGE, 0, length);
+  }
+}
+
 int MessageIndicator(int level) {
   if (level <= 2) return CssEditor::kMessageErrorIndicator;
   if (level == 3) return CssEditor::kMessageWarningIndicator;
@@ -38,24 +48,28 @@ AnalysisMarks::AnalysisMarks(CssEditor& editor) : editor_(editor) {
   editor_.setMarkerBackgroundColor(kNodeMarkColor, CssEditor::kNodeMarker);
   editor_.setMarkerForegroundColor(kNodeMarkColor.darker(), CssEditor::kNodeMarker);
 
-  editor_.indicatorDefine(QsciScintilla::SquiggleIndicator, CssEditor::kBadValueIndicator);
-  editor_.setIndicatorForegroundColor(kBadValueColor, CssEditor::kBadValueIndicator);
-  editor_.indicatorDefine(QsciScintilla::SquiggleIndicator, CssEditor::kBadNameIndicator);
-  editor_.setIndicatorForegroundColor(kBadNameColor, CssEditor::kBadNameIndicator);
-  editor_.indicatorDefine(QsciScintilla::DotBoxIndicator, CssEditor::kErrorMarkIndicator);
-  editor_.setIndicatorForegroundColor(kErrorMarkColor, CssEditor::kErrorMarkIndicator);
-  editor_.indicatorDefine(QsciScintilla::DotBoxIndicator, CssEditor::kNodeMarkIndicator);
-  editor_.setIndicatorForegroundColor(kNodeMarkColor, CssEditor::kNodeMarkIndicator);
+  struct IndicatorLook {
+    int Indicator;
+    QsciScintilla::IndicatorStyle Style;
+    QColor Color;
+  };
+  const IndicatorLook looks[] = {
+      {CssEditor::kBadValueIndicator, QsciScintilla::SquiggleIndicator, kBadValueColor},
+      {CssEditor::kBadNameIndicator, QsciScintilla::SquiggleIndicator, kBadNameColor},
+      {CssEditor::kErrorMarkIndicator, QsciScintilla::DotBoxIndicator, kErrorMarkColor},
+      {CssEditor::kNodeMarkIndicator, QsciScintilla::DotBoxIndicator, kNodeMarkColor},
+      {CssEditor::kMessageErrorIndicator, QsciScintilla::SquiggleLowIndicator, kMessageErrorColor},
+      {CssEditor::kMessageWarningIndicator, QsciScintilla::SquiggleLowIndicator, kMessageWarningColor},
+      {CssEditor::kMessageInfoIndicator, QsciScintilla::DotsIndicator, kMessageInfoColor},
+  };
+  for (const IndicatorLook& look : looks) {
+    editor_.indicatorDefine(look.Style, look.Indicator);
+    editor_.setIndicatorForegroundColor(look.Color, look.Indicator);
+  }
   for (int indicator : {CssEditor::kErrorMarkIndicator, CssEditor::kNodeMarkIndicator}) {
     editor_.SendScintilla(Base::SCI_INDICSETALPHA, indicator, 40);
     editor_.SendScintilla(Base::SCI_INDICSETOUTLINEALPHA, indicator, 255);
   }
-  editor_.indicatorDefine(QsciScintilla::SquiggleLowIndicator, CssEditor::kMessageErrorIndicator);
-  editor_.setIndicatorForegroundColor(kMessageErrorColor, CssEditor::kMessageErrorIndicator);
-  editor_.indicatorDefine(QsciScintilla::SquiggleLowIndicator, CssEditor::kMessageWarningIndicator);
-  editor_.setIndicatorForegroundColor(kMessageWarningColor, CssEditor::kMessageWarningIndicator);
-  editor_.indicatorDefine(QsciScintilla::DotsIndicator, CssEditor::kMessageInfoIndicator);
-  editor_.setIndicatorForegroundColor(kMessageInfoColor, CssEditor::kMessageInfoIndicator);
 
   QObject::connect(&editor_, &Base::SCN_DWELLSTART, &editor_,
                    [this](int position, int x, int y) { ShowMessageTip(position, x, y); });
@@ -83,11 +97,7 @@ void AnalysisMarks::SetSpellingEnabled(bool enabled) {
 }
 
 void AnalysisMarks::FillBadWords() {
-  const int length = editor_.TextLength();
-  for (int indicator : {CssEditor::kBadValueIndicator, CssEditor::kBadNameIndicator}) {
-    editor_.SendScintilla(Base::SCI_SETINDICATORCURRENT, indicator);
-    editor_.SendScintilla(Base::SCI_INDICATORCLEARRANGE, 0, length);
-  }
+  ClearIndicators(editor_, {CssEditor::kBadValueIndicator, CssEditor::kBadNameIndicator});
   if (!spellingEnabled_) return;
   const std::string_view text = EditorText(editor_);
   for (const TBadWord& word : badWords_) {
@@ -109,12 +119,8 @@ void AnalysisMarks::ShowMessageMarks(std::vector<CssEditor::MessageMark> marks) 
 }
 
 void AnalysisMarks::FillMessageMarks() {
-  const int length = editor_.TextLength();
-  for (int indicator :
-       {CssEditor::kMessageErrorIndicator, CssEditor::kMessageWarningIndicator, CssEditor::kMessageInfoIndicator}) {
-    editor_.SendScintilla(Base::SCI_SETINDICATORCURRENT, indicator);
-    editor_.SendScintilla(Base::SCI_INDICATORCLEARRANGE, 0, length);
-  }
+  ClearIndicators(editor_,
+                  {CssEditor::kMessageErrorIndicator, CssEditor::kMessageWarningIndicator, CssEditor::kMessageInfoIndicator});
   const std::string_view text = EditorText(editor_);
   for (const CssEditor::MessageMark& mark : messageMarks_) {
     const int start = ClampToCharacter(text, mark.Start);
@@ -170,11 +176,7 @@ void AnalysisMarks::MarkPosition(int offset, bool error) {
 }
 
 void AnalysisMarks::ClearMark() {
-  const int length = editor_.TextLength();
-  for (int indicator : {CssEditor::kErrorMarkIndicator, CssEditor::kNodeMarkIndicator}) {
-    editor_.SendScintilla(Base::SCI_SETINDICATORCURRENT, indicator);
-    editor_.SendScintilla(Base::SCI_INDICATORCLEARRANGE, 0, length);
-  }
+  ClearIndicators(editor_, {CssEditor::kErrorMarkIndicator, CssEditor::kNodeMarkIndicator});
   editor_.markerDeleteAll(CssEditor::kErrorMarker);
   editor_.markerDeleteAll(CssEditor::kNodeMarker);
   markedPosition_ = -1;

@@ -31,7 +31,7 @@
 #include "editor/app/property_editor_panel.h"
 #include "editor/app/quick_jump_box.h"
 #include "editor/app/recent_menus.h"
-#include "editor/app/specification_box.h"
+#include "editor/app/lexer_choice.h"
 #include "editor/app/status_summary.h"
 #include "editor/app/text_commands.h"
 #include "editor/app/theme_icons.h"
@@ -93,7 +93,7 @@ TForm1::~TForm1() {
 MessagesPanel& TForm1::Messages() const { return info_->Messages(); }
 MessagesPage& TForm1::MessagesTab() const { return info_->Page(); }
 NavigatorPanel& TForm1::Navigator() const { return navigator_->Tree(); }
-QComboBox& TForm1::SpecificationCombo() const { return specification_->Combo(); }
+QComboBox& TForm1::SpecificationCombo() const { return lexerChoice_->Combo(); }
 QLabel* TForm1::StatusPanel(int index) const { return statusPanels_.value(index, nullptr); }
 
 void TForm1::BuildCentre() {
@@ -138,8 +138,8 @@ void TForm1::BuildDocks() {
 void TForm1::BuildToolbars() {
   QToolBar* specToolbar = addToolBar(tr("CSS Specification"));
   specToolbar->setObjectName("CssSpecificationToolbar");
-  specification_ = new SpecificationBox(store_.Files().Paths().SpecificationFolder(), *editor_, *cycle_);
-  specToolbar->addWidget(specification_);
+  lexerChoice_ = new LexerChoice(store_.Files().Paths().SpecificationFolder(), *editor_, *cycle_);
+  specToolbar->addWidget(lexerChoice_);
 
   QToolBar* jumpToolbar = addToolBar(tr("Quick jump"));
   jumpToolbar->setObjectName("QuickJumpToolbar");

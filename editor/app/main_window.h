@@ -33,7 +33,7 @@ class NavigatorPanel;
 class OutsideFiles;
 class PropertyEditorPanel;
 class QuickJumpBox;
-class SpecificationBox;
+class LexerChoice;
 class StatusSummary;
 class TextCommands;
 class UrlCommands;
@@ -96,7 +96,7 @@ private:
   PropertyEditorPanel* propertyEditor_ = nullptr;
   InfoPanel* info_ = nullptr;
   QuickJumpBox* quickJump_ = nullptr;
-  SpecificationBox* specification_ = nullptr;
+  LexerChoice* lexerChoice_ = nullptr;
   StatusSummary* summary_ = nullptr;
   DocumentStatusBar* documentStatus_ = nullptr;
   QList<QLabel*> statusPanels_;

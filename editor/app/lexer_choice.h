@@ -15,10 +15,10 @@ class AnalysisCycle;
 class CssEditor;
 class TCssRoot;
 
-class SpecificationBox : public QWidget {
+class LexerChoice : public QWidget {
   Q_OBJECT
 public:
-  SpecificationBox(const std::string& specificationFolder, CssEditor& editor, AnalysisCycle& cycle,
+  LexerChoice(const std::string& specificationFolder, CssEditor& editor, AnalysisCycle& cycle,
                    QWidget* parent = nullptr);
 
   QComboBox& Combo() const { return *combo_; }

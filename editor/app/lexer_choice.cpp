@@ -1,4 +1,4 @@
-#include "editor/app/specification_box.h"
+#include "editor/app/lexer_choice.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,7 +18,7 @@ namespace {
 const char* const kNoLexer = "(no lexer)";
 }
 
-SpecificationBox::SpecificationBox(const std::string& specificationFolder, CssEditor& editor, AnalysisCycle& cycle,
+LexerChoice::LexerChoice(const std::string& specificationFolder, CssEditor& editor, AnalysisCycle& cycle,
                                    QWidget* parent)
     : QWidget(parent), folder_(specificationFolder), editor_(editor), cycle_(cycle), combo_(new QComboBox) {
   auto* layout = new QHBoxLayout(this);
@@ -32,7 +32,7 @@ SpecificationBox::SpecificationBox(const std::string& specificationFolder, CssEd
   combo_->setAccessibleName(tr("Specification"));
   combo_->setMinimumContentsLength(14);
   Fill();
-  connect(&cycle_, &AnalysisCycle::documentShown, this, &SpecificationBox::ShowDocument);
+  connect(&cycle_, &AnalysisCycle::documentShown, this, &LexerChoice::ShowDocument);
   connect(combo_, &QComboBox::activated, this, [this](int index) {
     const std::string name = ToUtf8(combo_->itemText(index)) + ".lex";
     ChangeSpecification((std::filesystem::path(folder_) / name).string());
@@ -40,14 +40,14 @@ SpecificationBox::SpecificationBox(const std::string& specificationFolder, CssEd
   });
 }
 
-void SpecificationBox::Fill() {
+void LexerChoice::Fill() {
   combo_->clear();
   combo_->addItem(kNoLexer);
   for (const QString& name : QDir(FromUtf8(folder_)).entryList({"*.lex"}, QDir::Files, QDir::Name))
     combo_->addItem(name.left(name.size() - 4));
 }
 
-void SpecificationBox::ShowDocument(const TCssRoot* document) {
+void LexerChoice::ShowDocument(const TCssRoot* document) {
   if (!document) return;
   const std::string& file = document->DictionaryFileName;
   const QString name = FromUtf8(std::filesystem::path(file).stem().string());
@@ -56,7 +56,7 @@ void SpecificationBox::ShowDocument(const TCssRoot* document) {
   combo_->setCurrentIndex(std::max(0, index));
 }
 
-void SpecificationBox::ChangeSpecification(const std::string& lexFile) {
+void LexerChoice::ChangeSpecification(const std::string& lexFile) {
   TCssRoot* document = cycle_.Document();
   if (!document) return;
   cycle_.SyncDocument();
