@@ -50,6 +50,8 @@ const std::array<std::string, kMessageTypeCount> kShortTexts = {
     "Unclosed CDATA section",
     "Single closed CDATA section",
     "Reserved",
+    "Advice",
+    "Not Baseline widely available",
 };
 
 const std::array<std::string, kMessageTypeCount> kLongTexts = {
@@ -100,6 +102,9 @@ const std::array<std::string, kMessageTypeCount> kLongTexts = {
     "Unclosed CDATA section. CDATA section start <[CDATA[ without CDATA end ]]>",
     "Single closed CDATA section. CDATA section end ]]> without CDATA start <[CDATA[",
     "Reserved",
+    "Advice. The declaration is valid; the message suggests how to make it more robust",
+    "Not Baseline widely available. The feature does not yet work in every current major browser; give older "
+    "browsers a fallback",
 };
 
 template <size_t N>
@@ -124,6 +129,10 @@ MessageLevel LevelTable::DefaultLevel(int type) {
     case msg::MultipleDefinition:
     case msg::ShorthandRedefined:
       return level::Warning;
+    // Suggestions about valid code are never errors.
+    case msg::Advice:
+    case msg::NotBaseline:
+      return level::Note;
     default:
       return level::Error;
   }

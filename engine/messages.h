@@ -38,9 +38,9 @@ constexpr MessageType None = 0, InternalError = 1, UnknownAtKeyword = 2, Unclose
                       SelectorStartsWithNumber = 25, ClassWithoutName = 26, IdWithoutName = 27,
                       UnknownProperty = 28, InvalidValue = 29, ValidatorMessage = 30,
                       UnclosedHtmlComment = 31, SingleClosedHtmlComment = 32, UnclosedCData = 33,
-                      SingleClosedCData = 34, Reserved = 35;
+                      SingleClosedCData = 34, Reserved = 35, Advice = 36, NotBaseline = 37;
 }
-constexpr int kMessageTypeCount = 36;
+constexpr int kMessageTypeCount = 38;
 
 // Where users report an internal parser error; part of the long text of type 1.
 extern const char* const kSupportAddress;
