@@ -43,6 +43,38 @@ bool TAttribut::EnumContains(std::string_view word) const {
 }
 
 // ---------------------------------------------------------------------------
+// DefinitionIndex
+
+void DefinitionIndex::Add(const TAttribut& definition) {
+  for (const std::string& name : definition.Names) {
+    std::string key = ToLower(name);
+    if (key.back() == '*' && (key.size() > 1 || catchAll_)) {
+      key.pop_back();
+      byPrefix_.emplace_back(key, &definition);
+      // Longest prefix first; equal lengths keep file order.
+      std::stable_sort(byPrefix_.begin(), byPrefix_.end(),
+                       [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    } else {
+      byName_.emplace(key, &definition);  // an earlier definition of the name wins
+    }
+  }
+}
+
+const TAttribut* DefinitionIndex::Find(std::string_view name) const {
+  LowerCopy key(name);
+  auto it = byName_.find(key.view());
+  if (it != byName_.end()) return it->second;
+  for (const auto& [prefix, def] : byPrefix_)
+    if (StartsWith(key.view(), prefix)) return def;
+  return nullptr;
+}
+
+void DefinitionIndex::Clear() {
+  byName_.clear();
+  byPrefix_.clear();
+}
+
+// ---------------------------------------------------------------------------
 // TAttributesList
 
 TAttributesList::TAttributesList() = default;
@@ -50,8 +82,9 @@ TAttributesList::~TAttributesList() = default;
 
 void TAttributesList::Clear() {
   definitions_.clear();
-  byName_.clear();
-  byPrefix_.clear();
+  properties_.Clear();
+  descriptors_.clear();
+  descriptorsByAtRule_.clear();
   atKeywords_.clear();
   atKindMemo_.clear();
   shorthands_.clear();
@@ -69,21 +102,18 @@ void TAttributesList::Clear() {
 }
 
 TAttribut& TAttributesList::AddDefinition(std::unique_ptr<TAttribut> definition) {
-  const TAttribut* def = definition.get();
   definitions_.push_back(std::move(definition));
-  for (const std::string& name : def->Names) {
-    std::string key = ToLower(name);
-    if (key.size() > 1 && key.back() == '*') {
-      key.pop_back();
-      byPrefix_.emplace_back(key, def);
-      // Longest prefix first; equal lengths keep file order.
-      std::stable_sort(byPrefix_.begin(), byPrefix_.end(),
-                       [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-    } else {
-      byName_.emplace(key, def);  // an earlier definition of the name wins
-    }
-  }
+  properties_.Add(*definitions_.back());
   return *definitions_.back();
+}
+
+TAttribut& TAttributesList::AddDescriptor(std::string_view atRule, std::unique_ptr<TAttribut> definition) {
+  descriptors_.push_back(std::move(definition));
+  std::string key = ToLower(atRule);
+  auto it = descriptorsByAtRule_.find(key);
+  if (it == descriptorsByAtRule_.end()) it = descriptorsByAtRule_.emplace(key, DefinitionIndex(true)).first;
+  it->second.Add(*descriptors_.back());
+  return *descriptors_.back();
 }
 
 void TAttributesList::AddAtKeyword(TAtKeyword keyword) {
@@ -99,7 +129,7 @@ void TAttributesList::AddShorthand(TShorthandProperty shorthand) {
 TSpecialRule& TAttributesList::SpecialRuleNamed(const std::string& name) {
   for (TSpecialRule& rule : specialRules_)
     if (EqualsNoCase(rule.Name, name)) return rule;
-  specialRules_.push_back(TSpecialRule{name, "", ""});
+  specialRules_.push_back(TSpecialRule{name, "", "", false});
   return specialRules_.back();
 }
 
@@ -107,13 +137,19 @@ void TAttributesList::AddDynamicProperty(const std::string& name, const std::str
   dynamicProperties_.push_back(name + "=" + value);
 }
 
-const TAttribut* TAttributesList::FindDefinition(std::string_view name) const {
-  LowerCopy key(name);
-  auto it = byName_.find(key.view());
-  if (it != byName_.end()) return it->second;
-  for (const auto& [prefix, def] : byPrefix_)
-    if (StartsWith(key.view(), prefix)) return def;
-  return nullptr;
+const TAttribut* TAttributesList::FindDefinition(std::string_view name) const { return properties_.Find(name); }
+
+bool TAttributesList::HasDescriptors(std::string_view atRule) const {
+  if (descriptorsByAtRule_.empty()) return false;
+  LowerCopy key(atRule);
+  return descriptorsByAtRule_.find(key.view()) != descriptorsByAtRule_.end();
+}
+
+const TAttribut* TAttributesList::FindDescriptor(std::string_view atRule, std::string_view name) const {
+  if (descriptorsByAtRule_.empty()) return nullptr;
+  LowerCopy key(atRule);
+  auto it = descriptorsByAtRule_.find(key.view());
+  return it == descriptorsByAtRule_.end() ? nullptr : it->second.Find(name);
 }
 
 void TAttributesList::VisiblePropertyNames(std::vector<std::string>& list) const {

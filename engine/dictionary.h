@@ -69,6 +69,24 @@ struct TSpecialRule {
   std::string Name;  // a prefix of rule texts, such as "@page"
   std::string LimitedBy;
   std::string PseudoClasses;
+  // The at-rule's block holds properties beside its descriptors (as "@page" does).
+  bool AcceptsProperties = false;
+};
+
+// Definitions by name: exact names (ignoring case), then the longest
+// "prefix*" that a name starts with. A lone "*" names everything when the
+// index allows it; property lists do not, at-rule descriptor lists may.
+class DefinitionIndex {
+public:
+  explicit DefinitionIndex(bool catchAll = false) : catchAll_(catchAll) {}
+  void Add(const TAttribut& definition);
+  const TAttribut* Find(std::string_view name) const;
+  void Clear();
+
+private:
+  bool catchAll_;
+  std::unordered_map<std::string, const TAttribut*, StringHash, std::equal_to<>> byName_;  // lower-cased; first wins
+  std::vector<std::pair<std::string, const TAttribut*>> byPrefix_;  // lower-cased prefixes, longest first
 };
 
 // How the parser treats an at-keyword.
@@ -103,6 +121,8 @@ public:
   // Filling. Definitions are indexed by their names when added, so every name
   // must be set first.
   TAttribut& AddDefinition(std::unique_ptr<TAttribut> definition);
+  // A definition of descriptors of an at-rule such as "@font-face".
+  TAttribut& AddDescriptor(std::string_view atRule, std::unique_ptr<TAttribut> definition);
   void AddAtKeyword(TAtKeyword keyword);
   void AddShorthand(TShorthandProperty shorthand);
   // The special rule named name (ignoring case), created on first use.
@@ -110,6 +130,7 @@ public:
   void AddDynamicProperty(const std::string& name, const std::string& value);
 
   const std::vector<std::unique_ptr<TAttribut>>& Definitions() const { return definitions_; }
+  const std::vector<std::unique_ptr<TAttribut>>& DescriptorDefinitions() const { return descriptors_; }
   const TAtKeywordsList& AtKeywords() const { return atKeywords_; }
   const TShorthandList& Shorthands() const { return shorthands_; }
   const TSpecialRulesList& SpecialRules() const { return specialRules_; }
@@ -127,6 +148,9 @@ public:
   // The definition naming name (ignoring case); failing that, the definition
   // with the longest name "prefix*" that name starts with; null when none.
   const TAttribut* FindDefinition(std::string_view name) const;
+  // Descriptors of an at-rule ("@font-face", any letter case).
+  bool HasDescriptors(std::string_view atRule) const;
+  const TAttribut* FindDescriptor(std::string_view atRule, std::string_view name) const;
   void VisiblePropertyNames(std::vector<std::string>& list) const;
   std::string AboutText(std::string_view name) const;
   std::string HelpURL(std::string_view name) const;
@@ -145,8 +169,9 @@ public:
 
 private:
   std::vector<std::unique_ptr<TAttribut>> definitions_;
-  std::unordered_map<std::string, const TAttribut*, StringHash, std::equal_to<>> byName_;  // lower-cased name, first definition wins
-  std::vector<std::pair<std::string, const TAttribut*>> byPrefix_;  // lower-cased prefixes of "name*"
+  DefinitionIndex properties_;
+  std::vector<std::unique_ptr<TAttribut>> descriptors_;
+  std::unordered_map<std::string, DefinitionIndex, StringHash, std::equal_to<>> descriptorsByAtRule_;  // lower-cased
   TAtKeywordsList atKeywords_;
   mutable std::unordered_map<std::string, uint8_t, StringHash, std::equal_to<>> atKindMemo_;
   TShorthandList shorthands_;

@@ -40,6 +40,17 @@ bool IsImportCharsetOrMedia(const TCSSNode* n) {
   return n && (n->Kind() == NodeKind::Import || n->Kind() == NodeKind::Charset || n->Kind() == NodeKind::Media);
 }
 
+std::string AtKeywordWord(std::string_view text) {
+  if (text.empty() || text[0] != '@') return "";
+  size_t j = 1;
+  while (j < text.size() && j <= 23) {
+    auto u = static_cast<unsigned char>(text[j]);
+    if (!(std::isalnum(u) || text[j] == '-' || text[j] == '_' || u >= 0x80)) break;
+    ++j;
+  }
+  return std::string(text.substr(1, j - 1));
+}
+
 bool IsLineAtRule(const TCSSNode* n) {
   return n && (n->Kind() == NodeKind::AtSemicolon || n->Kind() == NodeKind::Unknown);
 }

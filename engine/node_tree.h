@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stylewick {
@@ -61,6 +62,9 @@ inline bool IsProperty(const TCSSNode* n) { return n && n->Kind() == NodeKind::P
 bool IsImportCharsetOrMedia(const TCSSNode* n);
 bool IsLineAtRule(const TCSSNode* n);  // a semicolon at-rule or an unknown at-rule
 bool IsWrapperToken(const TCSSNode* n);
+// The word after "@" of an at-rule's text ("font-face" for "@font-face {"), as
+// the parser reads it; "" when the text is not an at-rule's.
+std::string AtKeywordWord(std::string_view text);
 
 // A rule: selector text plus declaration block; also the base of every
 // block-capable node.

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "engine/css_root.h"
+#include "engine/declaration_check.h"
 #include "engine/dictionary.h"
 #include "engine/folding.h"
 #include "engine/rule_checks.h"
@@ -643,35 +644,27 @@ void Pass::CheckDeclaration(TCssPropertyNode& p) {
 
   // Without a colon there is no name to look up; the missing colon is reported below.
   if (!p.Name.empty()) {
-    const TShorthandProperty* shorthand = reporting_ ? dict_.FindShorthand(p.Name) : nullptr;
-    // A shorthand without parts ("self") is checked as a plain property.
-    if (shorthand && TrimView(shorthand->Parts).empty()) shorthand = nullptr;
-    if (shorthand) {
-      ValueCheckResult r = CheckShorthandValue(dict_, p.Name, shorthand->Parts, p.Value);
-      // A value with a token no part takes (such as "12px/30px serif") may
-      // still be valid as a whole by the shorthand's own definition; one whose
-      // tokens all fit parts but not together (two widths) stays wrong.
-      if (r.Problem && r.Undistributable) {
-        const TAttribut* own = dict_.FindDefinition(p.Name);
-        if (own && (!TrimView(own->Types).empty() || !own->Enum.empty()) && !CheckValue(dict_, p.Name, p.Value).Problem)
-          r.Problem = false;
-      }
-      if (r.Problem) Report(p.StartPos, source::Parser, p.Name + ": " + r.Text, msg::InvalidShorthandFormat);
-    } else {
-      ValueCheckResult r = CheckValue(dict_, p.Name, p.Value);
-      // In an at-rule's block (such as "@font-face") a family needs no generic fallback.
-      if (r.Problem && r.Level == 5 && InAtRuleBlock()) r.Problem = false;
-      if (r.Problem && r.Unknown) {
+    const std::string& blockText = frames_.empty() ? std::string() : frames_.back().node->Text;
+    DeclarationCheck r = stylewick::CheckDeclaration(dict_, blockText, p.Name, p.Value);
+    switch (r.Problem) {
+      case DeclarationProblem::None: break;
+      case DeclarationProblem::UnknownName:
         Report(p.StartPos, source::Lexer, r.Text, msg::UnknownProperty);
         root_.BadWords.push_back({0, p.StartPos, p.StartPos + static_cast<int32_t>(p.Name.size())});
-      } else if (r.Problem) {
+        break;
+      case DeclarationProblem::InvalidValue: {
         Report(p.StartPos, source::Lexer, r.Text, msg::InvalidValue);
         size_t colon = p.Text.find(':');
         size_t valueAt = colon == std::string::npos ? 0 : colon + 1;
         while (valueAt < p.Text.size() && IsBlank(p.Text[valueAt])) ++valueAt;
         root_.BadWords.push_back({1, p.StartPos + static_cast<int32_t>(valueAt),
                                   p.StartPos + static_cast<int32_t>(p.Text.size())});
+        break;
       }
+      case DeclarationProblem::InvalidShorthand:
+        Report(p.StartPos, source::Parser, p.Name + ": " + r.Text, msg::InvalidShorthandFormat);
+        break;
+      case DeclarationProblem::Advice: Report(p.StartPos, source::Lexer, r.Text, msg::Advice); break;
     }
   }
   if (reporting_) {

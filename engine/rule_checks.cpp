@@ -51,6 +51,51 @@ const LoweredShorthand& LoweredOf(const TAttributesList& dictionary, const TShor
 
 }  // namespace
 
+std::vector<std::string> ValueSyntaxFeatures(std::string_view value) {
+  std::vector<std::string> features;
+  auto isWordChar = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-' || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+  };
+  size_t i = 0;
+  while (i < value.size()) {
+    char c = value[i];
+    if (c == '"' || c == '\'') {  // strings are content, not syntax
+      size_t j = i + 1;
+      while (j < value.size() && value[j] != c) j += value[j] == '\\' ? 2 : 1;
+      i = j + 1;
+      continue;
+    }
+    if (c == '#') {  // a hex colour is a plain colour
+      ++i;
+      while (i < value.size() && isWordChar(value[i])) ++i;
+      continue;
+    }
+    const bool signed_ = (c == '-' || c == '+') && i + 1 < value.size() && (IsDigit(value[i + 1]) || value[i + 1] == '.');
+    if (signed_ || IsDigit(c) || (c == '.' && i + 1 < value.size() && IsDigit(value[i + 1]))) {
+      if (signed_) ++i;
+      while (i < value.size() && (IsDigit(value[i]) || value[i] == '.')) ++i;
+      size_t unit = i;
+      while (i < value.size() && (isWordChar(value[i]) || value[i] == '%') && value[i] != '-') ++i;
+      if (i > unit) features.push_back("unit " + ToLower(value.substr(unit, i - unit)));
+      continue;
+    }
+    if (isWordChar(c)) {
+      size_t start = i;
+      while (i < value.size() && isWordChar(value[i])) ++i;
+      std::string word = ToLower(value.substr(start, i - start));
+      if (i < value.size() && value[i] == '(') features.push_back("function " + word);
+      else if (word.size() > 1 && word[0] == '-' && word[1] != '-' && word.find('-', 1) != std::string::npos)
+        features.push_back("prefixed " + word);
+      continue;
+    }
+    ++i;
+  }
+  std::sort(features.begin(), features.end());
+  features.erase(std::unique(features.begin(), features.end()), features.end());
+  return features;
+}
+
 void ColourPairing(const TCssSelectorNode& rule) {
   bool colour = false, background = false;
   const TCssPropertyNode* last = nullptr;
@@ -75,11 +120,20 @@ void DuplicateDeclarations(const TCssSelectorNode& rule) {
     rule.Root->Report(p.StartPos, source::Parser, "Property " + p.Name + " defined more then once",
                       msg::MultipleDefinition);
   };
+  // A repeat right after its own property with a value of other syntax is
+  // how authors give older browsers a fallback ("display: -webkit-box;
+  // display: flex"), not a mistake.
+  const TCssPropertyNode* previous = nullptr;
+  auto isFallback = [&](const TCssPropertyNode& p) {
+    return previous && EqualsNoCase(previous->Name, p.Name) &&
+           ValueSyntaxFeatures(previous->Value) != ValueSyntaxFeatures(p.Value);
+  };
   const auto& children = rule.Children;
   if (children.size() > 64) {  // a hash set keeps very long rules linear
     std::unordered_set<std::string> seen;
     ForEachDeclaration(rule, [&](const TCssPropertyNode& p) {
-      if (!seen.insert(ToLower(p.Name)).second) report(p);
+      if (!seen.insert(ToLower(p.Name)).second && !isFallback(p)) report(p);
+      previous = &p;
     });
     return;
   }
@@ -90,10 +144,11 @@ void DuplicateDeclarations(const TCssSelectorNode& rule) {
     for (size_t k = 0; k < i; ++k) {
       if (IsProperty(children[k].get()) &&
           EqualsNoCase(static_cast<const TCssPropertyNode&>(*children[k]).Name, p.Name)) {
-        report(p);
+        if (!isFallback(p)) report(p);
         break;
       }
     }
+    previous = &p;
   }
 }
 

@@ -3,6 +3,10 @@
 // advise (their messages default to hints and warnings) and report through
 // the root's OnParserError.
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace stylewick {
 
 class TCssSelectorNode;
@@ -10,7 +14,11 @@ class TAttributesList;
 
 // A foreground colour without a background colour, or the reverse.
 void ColourPairing(const TCssSelectorNode& rule);
-// A property declared again in the same rule.
+// What syntax a value uses beyond plain keywords, numbers and colours: its
+// vendor-prefixed keywords, functions and units, sorted.
+std::vector<std::string> ValueSyntaxFeatures(std::string_view value);
+// A property declared again in the same rule, unless it follows its own
+// declaration directly with a value of other syntax (a fallback).
 void DuplicateDeclarations(const TCssSelectorNode& rule);
 // A shorthand and one of its parts both declared in the rule.
 void ShorthandRedefinitions(const TCssSelectorNode& rule, const TAttributesList& dictionary);

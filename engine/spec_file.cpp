@@ -100,7 +100,10 @@ public:
       const std::string& name = child->Text;
       if (name.empty() || name == "@units") continue;
       if (name.find('@') == std::string::npos) {
-        Define(*child);
+        auto def = ReadDefinition(SplitCommaList(name), *child);
+        if (def) dict_.AddDefinition(std::move(def));
+      } else if (IsDescriptorRule(name)) {
+        DefineDescriptors(name, *child);
       } else {
         Section(name, *child);
       }
@@ -155,10 +158,22 @@ private:
     return CommaText(items);
   }
 
-  void Define(const TCSSNode& rule) {
+  // "@font-face src, font-display": an at-keyword followed by descriptor names.
+  static bool IsDescriptorRule(std::string_view name) {
+    return name[0] == '@' && name.find_first_of(" \t\r\n,") != std::string_view::npos;
+  }
+
+  void DefineDescriptors(const std::string& name, const TCSSNode& rule) {
+    size_t end = name.find_first_of(" \t\r\n,");
+    auto def = ReadDefinition(SplitCommaList(std::string_view(name).substr(end)), rule);
+    if (def) dict_.AddDescriptor(std::string_view(name).substr(0, end), std::move(def));
+  }
+
+  // The definition that rule's declarations make for names; null without names.
+  std::unique_ptr<TAttribut> ReadDefinition(const std::vector<std::string>& names, const TCSSNode& rule) {
     auto def = std::make_unique<TAttribut>();
-    for (const std::string& name : SplitCommaList(rule.Text)) def->AddName(name);
-    if (def->Names.empty()) return;
+    for (const std::string& name : names) def->AddName(name);
+    if (def->Names.empty()) return nullptr;
     for (const TCssPropertyNode* p : Declarations(rule)) {
       const std::string& key = p->Name;
       const std::string& v = p->Value;
@@ -213,7 +228,7 @@ private:
         def->Help = v;
       }
     }
-    dict_.AddDefinition(std::move(def));
+    return def;
   }
 
   void Section(const std::string& name, const TCSSNode& rule) {
@@ -247,11 +262,13 @@ private:
   }
 
   void SpecialRule(const std::string& key, const std::string& value) {
-    for (const char* suffix : {"-limited-by", "-pseudo-classes"}) {
+    for (std::string_view suffix : {"-limited-by", "-pseudo-classes", "-properties"}) {
       size_t at = key.find(suffix);
       if (at == std::string::npos || at == 0) continue;
       TSpecialRule& rule = dict_.SpecialRuleNamed(key.substr(0, at));
-      (std::string_view(suffix) == "-limited-by" ? rule.LimitedBy : rule.PseudoClasses) = value;
+      if (suffix == "-limited-by") rule.LimitedBy = value;
+      if (suffix == "-pseudo-classes") rule.PseudoClasses = value;
+      if (suffix == "-properties") rule.AcceptsProperties = ReadBoolean(value);
       return;
     }
   }

@@ -336,15 +336,20 @@ Distribution DistributeValue(TCheckStructList& slots, std::string_view value) {
 // Checks
 
 ValueCheckResult CheckValue(const TAttributesList& dictionary, std::string_view name, std::string_view value) {
-  ValueCheckResult r;
   const TAttribut* def = dictionary.FindDefinition(name);
-  if (!def) {
-    r.Unknown = true;
-    r.Level = 4;
-    r.Text = UnknownPropertyText(name);
-    r.Problem = true;
-    return r;
-  }
+  if (def) return CheckDefinitionValue(dictionary, *def, name, value);
+  ValueCheckResult r;
+  r.Unknown = true;
+  r.Level = 4;
+  r.Text = UnknownPropertyText(name);
+  r.Problem = true;
+  return r;
+}
+
+ValueCheckResult CheckDefinitionValue(const TAttributesList& dictionary, const TAttribut& definition,
+                                      std::string_view name, std::string_view value) {
+  ValueCheckResult r;
+  const TAttribut* def = &definition;
   // A custom property's value is only known when the page runs.
   if (def->SkipCheck || CannotBeJudgedBeforeRunTime(value)) return r;
 

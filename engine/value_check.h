@@ -58,6 +58,9 @@ struct Distribution {
 };
 
 ValueCheckResult CheckValue(const TAttributesList& dictionary, std::string_view name, std::string_view value);
+// The same check against a definition the caller found (a property's or an at-rule descriptor's).
+ValueCheckResult CheckDefinitionValue(const TAttributesList& dictionary, const TAttribut& definition,
+                                      std::string_view name, std::string_view value);
 // Problem and text for a shorthand's value; the caller prefixes "name: ".
 ValueCheckResult CheckShorthandValue(const TAttributesList& dictionary, std::string_view name,
                                      std::string_view parts, std::string_view value);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/css_root.h"
+#include "engine/declaration_check.h"
 #include "engine/dictionary.h"
 #include "engine/selector_parser.h"
 #include "engine/value_check.h"
@@ -86,17 +87,6 @@ bool EndsInEscape(std::string_view value) {
   return run % 2 == 1;
 }
 
-// The word after "@" as the parser reads it.
-std::string AtKeywordWord(std::string_view text) {
-  if (text.empty() || text[0] != '@') return "";
-  size_t j = 1;
-  while (j < text.size() && j <= 23) {
-    auto u = static_cast<unsigned char>(text[j]);
-    if (!(std::isalnum(u) || text[j] == '-' || text[j] == '_' || u >= 0x80)) break;
-    ++j;
-  }
-  return std::string(text.substr(1, j - 1));
-}
 
 const TAttributesList& EmptyDictionary() {
   static const TAttributesList empty;
@@ -347,15 +337,15 @@ Verdict Writer::Judge(const TCssPropertyNode& p) const {
   if (!judgeDeclarations_) return Verdict::Valid;
   if (p.Name.empty()) return Verdict::UnknownProperty;
   std::string name = Name(p);
-  // Shorthands are checked as the parser checks them, part by part.
-  if (const TShorthandProperty* shorthand = dict_.FindShorthand(name)) {
-    ValueCheckResult r = CheckShorthandValue(dict_, name, shorthand->Parts, p.Value);
-    return r.Problem ? Verdict::InvalidValue : Verdict::Valid;
+  const std::string& blockText = p.Parent ? p.Parent->Text : std::string();
+  switch (CheckDeclaration(dict_, blockText, name, p.Value).Problem) {
+    case DeclarationProblem::UnknownName: return Verdict::UnknownProperty;
+    case DeclarationProblem::InvalidValue:
+    case DeclarationProblem::InvalidShorthand: return Verdict::InvalidValue;
+    case DeclarationProblem::None:
+    case DeclarationProblem::Advice: return Verdict::Valid;  // advice is not a bad value
   }
-  ValueCheckResult r = CheckValue(dict_, name, p.Value);
-  // Level 5 is the advice to name a generic font family: not a bad value.
-  if (!r.Problem || r.Level == 5) return Verdict::Valid;
-  return r.Unknown ? Verdict::UnknownProperty : Verdict::InvalidValue;
+  return Verdict::Valid;
 }
 
 bool Writer::UnknownAtRule(const TCSSNode& n) const {

@@ -17,7 +17,7 @@ TEST(Messages, TextsAreTheSystemsOwn) {
   EXPECT_NE(LongText(msg::InternalError).find(kSupportAddress), std::string::npos);
   EXPECT_EQ(ShortText(msg::Reserved), "Reserved");
   for (int t = 1; t < kMessageTypeCount; ++t) EXPECT_FALSE(ShortText(t).empty()) << t;
-  EXPECT_EQ(ShortText(36), "");
+  EXPECT_EQ(ShortText(kMessageTypeCount), "");
   EXPECT_EQ(LevelName(6), "");
 }
 

@@ -361,8 +361,9 @@ TEST(ParserShorthands, WholeValuesSelfShorthandsAndDescriptorBlocks) {
   dict.AddShorthand({"outline", "self"});
   dict.AddShorthand({"outline", ""});
   doc.ParseText("a { font: 12px/30px serif; outline: thin } @font-face { font-family-x: MyFont } b { font-family-x: MyFont }");
-  ASSERT_EQ(doc.reports.size(), 1u);  // only the family advice in the ordinary rule
-  EXPECT_EQ(doc.reports[0].type, msg::InvalidValue);
+  ASSERT_EQ(doc.reports.size(), 1u);  // only the family advice in the ordinary rule, a note
+  EXPECT_EQ(doc.reports[0].type, msg::Advice);
+  EXPECT_EQ(LevelOf(doc.reports[0].type), level::Note);
   EXPECT_GT(doc.reports[0].position, 60);
 }
 

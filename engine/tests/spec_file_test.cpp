@@ -61,10 +61,28 @@ TEST_F(SpecFile, SectionsFillTheDictionary) {
   ASSERT_NE(d.SpecialRuleFor("@page :first"), nullptr);
   EXPECT_EQ(d.SpecialRuleFor("@page :first")->LimitedBy, "margin, size");
   EXPECT_EQ(d.SpecialRuleFor("@page")->PseudoClasses, "first left right");
+  EXPECT_TRUE(d.SpecialRuleFor("@page")->AcceptsProperties);
   EXPECT_EQ(d.SpecialRules().size(), 1u);
   EXPECT_TRUE(d.HasDynamicProperties("margin"));
   EXPECT_EQ(d.GroupFilePath(), fs::path(kSpec + "/groups/levels.group").lexically_normal().string());
   EXPECT_EQ(doc_.DictionaryFileName, kSpec + "/main.lex");
+}
+
+TEST_F(SpecFile, DescriptorRulesDefineDescriptorsOfTheirAtRuleOnly) {
+  const TAttributesList& d = Dict();
+  const TAttribut* src = d.FindDescriptor("@FONT-FACE", "font-display");
+  ASSERT_NE(src, nullptr);
+  EXPECT_EQ(src->Names, (std::vector<std::string>{"font-display", "src"}));
+  EXPECT_EQ(src->Types, "^-?[0-9.]+(px|em)$ ");
+  EXPECT_EQ(src->Enum, "swap");
+  EXPECT_EQ(d.FindDefinition("font-display"), nullptr);
+  EXPECT_EQ(d.FindDescriptor("@font-face", "color"), nullptr);
+  EXPECT_EQ(d.FindDescriptor("@page", "src"), nullptr);
+  EXPECT_TRUE(d.HasDescriptors("@swash"));
+  EXPECT_FALSE(d.HasDescriptors("@page"));
+  ASSERT_NE(d.FindDescriptor("@swash", "any-name"), nullptr);  // a lone "*" names everything here
+  EXPECT_EQ(d.FindDescriptor("@swash", "any-name")->Types, "decimal-all ");
+  EXPECT_EQ(d.DescriptorDefinitions().size(), 2u);
 }
 
 TEST_F(SpecFile, IncludeLinesAreExpandedOnce) {

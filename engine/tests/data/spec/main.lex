@@ -34,6 +34,7 @@
 @special-rules {
   @page-limited-by: margin, size;
   @page-pseudo-classes: first left right;
+  @page-properties: yes;
   -limited-by: nothing;
 }
 @dynamic-properties {
@@ -65,3 +66,13 @@ quotes { enum: url(lists/fonts.txt) relpace-returns-only; }
 font-size { enum: url(lists/fonts.txt) first-char(":") last-char("!") trim upper-case; }
 screen { enum: .other; }
 font-name { enum: .screen-fonts, .printer-fonts; }
+
+/* Descriptors of at-rules: not properties. */
+@font-face src, font-display {
+  units: length;
+  enum: swap;
+  about: "A descriptor";
+}
+@swash * {
+  units: integer;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The check of one declaration against the dictionary, as the parser reports
+// it and the writer sweeps it: a property (or a shorthand, part by part), or a
+// descriptor when the declaration stands in the block of an at-rule whose
+// descriptors the dictionary defines (such as "@font-face").
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace stylewick {
+
+class TAttributesList;
+
+enum class DeclarationProblem : uint8_t {
+  None,
+  UnknownName,       // no property (or descriptor) of that name
+  InvalidValue,
+  InvalidShorthand,  // Text lacks the "name: " prefix, which the caller adds
+  Advice,            // the value is valid; Text says how to make it more robust
+};
+
+struct DeclarationCheck {
+  DeclarationProblem Problem = DeclarationProblem::None;
+  std::string Text;
+};
+
+// blockText is the Text of the block the declaration stands in ("" when none).
+DeclarationCheck CheckDeclaration(const TAttributesList& dictionary, std::string_view blockText,
+                                  std::string_view name, std::string_view value);
+
+// The known property that a value names as "name:", the sign of a ";"
+// forgotten before it (as in "color: red margin: 0"); "" when there is none.
+std::string PropertyAfterMissingSemicolon(const TAttributesList& dictionary, std::string_view value);
+
+}  // namespace stylewick
