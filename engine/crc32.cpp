@@ -7,24 +7,43 @@ namespace stylewick {
 
 namespace {
 
-std::array<uint32_t, 256> MakeTable() {
-  std::array<uint32_t, 256> table{};
+// Eight tables let the loop take eight bytes per step ("slicing by 8"): the
+// byte-at-a-time loop was a visible share of opening a large file.
+using Tables = std::array<std::array<uint32_t, 256>, 8>;
+
+Tables MakeTables() {
+  Tables t{};
   for (uint32_t i = 0; i < 256; ++i) {
     uint32_t c = i;
     for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[i] = c;
+    t[0][i] = c;
   }
-  return table;
+  for (uint32_t i = 0; i < 256; ++i)
+    for (size_t k = 1; k < 8; ++k) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+  return t;
 }
 
-const std::array<uint32_t, 256> kTable = MakeTable();
+const Tables kTables = MakeTables();
+
+uint32_t LittleEndian32(const unsigned char* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 }  // namespace
 
 // running is a previous result, so a file can be summed block by block.
 uint32_t Crc32(std::string_view bytes, uint32_t running) {
   uint32_t value = ~running;
-  for (unsigned char b : bytes) value = (value >> 8) ^ kTable[(value ^ b) & 0xFF];
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  size_t n = bytes.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    uint32_t low = LittleEndian32(p) ^ value;
+    uint32_t high = LittleEndian32(p + 4);
+    value = kTables[7][low & 0xFF] ^ kTables[6][(low >> 8) & 0xFF] ^ kTables[5][(low >> 16) & 0xFF] ^
+            kTables[4][low >> 24] ^ kTables[3][high & 0xFF] ^ kTables[2][(high >> 8) & 0xFF] ^
+            kTables[1][(high >> 16) & 0xFF] ^ kTables[0][high >> 24];
+  }
+  for (; n > 0; ++p, --n) value = (value >> 8) ^ kTables[0][(value ^ *p) & 0xFF];
   return ~value;
 }
 

@@ -1,7 +1,9 @@
 #include "css_root.h"
 
+#include "engine/declaration_check.h"
 #include "engine/dictionary.h"
 #include "engine/parser.h"
+#include "engine/selector_check_memo.h"
 #include "engine/selector_parser.h"
 #include "services/text_util.h"
 
@@ -10,6 +12,16 @@ namespace stylewick {
 TCustomCssRoot::TCustomCssRoot() : TCssSelectorNode(this, NodeKind::Root) { Id = -1; }
 
 TCustomCssRoot::~TCustomCssRoot() = default;
+
+SelectorCheckMemo& TCustomCssRoot::SelectorMemo() {
+  if (!selectorMemo_) selectorMemo_ = std::make_unique<SelectorCheckMemo>();
+  return *selectorMemo_;
+}
+
+DeclarationCheckMemo& TCustomCssRoot::CheckMemo() {
+  if (!checkMemo_) checkMemo_ = std::make_unique<DeclarationCheckMemo>();
+  return *checkMemo_;
+}
 
 void TCustomCssRoot::Parse(const std::string& text) { ParseInto(*this, text); }
 

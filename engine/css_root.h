@@ -17,6 +17,8 @@
 namespace stylewick {
 
 class TAttributesList;
+class DeclarationCheckMemo;
+class SelectorCheckMemo;
 
 // A text range the last parse marked wrong, for the editor to underline.
 struct TBadWord {
@@ -82,6 +84,14 @@ public:
   RootEvent OnBeforeRead;
   AfterReadEvent OnAfterRead;
   ValueRewriter LexerValueRewriter;  // values are stored as written while none is set
+
+  // What the parser found about declarations in earlier parses of this root.
+  DeclarationCheckMemo& CheckMemo();
+  SelectorCheckMemo& SelectorMemo();
+
+private:
+  std::unique_ptr<DeclarationCheckMemo> checkMemo_;
+  std::unique_ptr<SelectorCheckMemo> selectorMemo_;
 };
 
 // The root that reads a specification file; it owns the dictionary it fills.

@@ -110,4 +110,26 @@ DeclarationCheck CheckDeclaration(const TAttributesList& dictionary, std::string
   return out;
 }
 
+void DeclarationCheckMemo::Begin(const TAttributesList& dictionary) {
+  DictionaryStamp now = DictionaryStamp::Of(dictionary);
+  if (!(now == stamp_) || results_.size() > kMostEntries) {
+    results_.clear();
+    stamp_ = std::move(now);
+  }
+}
+
+const DeclarationCheck& DeclarationCheckMemo::Check(const TAttributesList& dictionary, std::string_view blockText,
+                                                    std::string_view name, std::string_view value) {
+  // Only an at-rule's block text changes what a declaration means.
+  key_.clear();
+  if (!blockText.empty() && blockText[0] == '@') key_.append(blockText);
+  key_ += '\0';
+  key_.append(name);
+  key_ += '\0';
+  key_.append(value);
+  auto it = results_.find(key_);
+  if (it != results_.end()) return it->second;
+  return results_.emplace(key_, CheckDeclaration(dictionary, blockText, name, value)).first->second;
+}
+
 }  // namespace stylewick

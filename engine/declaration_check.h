@@ -4,9 +4,13 @@
 // descriptor when the declaration stands in the block of an at-rule whose
 // descriptors the dictionary defines (such as "@font-face").
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+#include "engine/dictionary_stamp.h"
 
 namespace stylewick {
 
@@ -32,5 +36,23 @@ DeclarationCheck CheckDeclaration(const TAttributesList& dictionary, std::string
 // The known property that a value names as "name:", the sign of a ";"
 // forgotten before it (as in "color: red margin: 0"); "" when there is none.
 std::string PropertyAfterMissingSemicolon(const TAttributesList& dictionary, std::string_view value);
+
+// Checks remembered by what decides them, for a document that is analysed
+// again after every keystroke: most of its declarations have not changed, and
+// a stylesheet repeats many of them. Forgets everything when the dictionary
+// is another or has gained or lost entries, and when it has grown large.
+class DeclarationCheckMemo {
+public:
+  // Call before a parse.
+  void Begin(const TAttributesList& dictionary);
+  const DeclarationCheck& Check(const TAttributesList& dictionary, std::string_view blockText, std::string_view name,
+                                std::string_view value);
+
+private:
+  static constexpr size_t kMostEntries = 1 << 16;
+  DictionaryStamp stamp_;
+  std::unordered_map<std::string, DeclarationCheck> results_;
+  std::string key_;
+};
 
 }  // namespace stylewick

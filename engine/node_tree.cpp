@@ -5,6 +5,7 @@
 
 #include "engine/css_root.h"
 #include "engine/quoted_string.h"
+#include "engine/selector_check_memo.h"
 #include "engine/selector_parser.h"
 #include "services/text_util.h"
 
@@ -83,10 +84,31 @@ TSelectorParser& TCssSelectorNode::Selector() {
 }
 
 void TCssSelectorNode::ParseSelector() {
-  if (!selector_) selector_ = std::make_unique<TSelectorParser>(Root);
-  selector_->Reporting = true;
-  selector_->Parse(Text);
-  selector_->Reporting = false;
+  SelectorCheckMemo& memo = Root->SelectorMemo();
+  auto replay = [&](const std::vector<SelectorFinding>& findings) {
+    for (const SelectorFinding& f : findings) Root->Report(Root->CurrentPosition, f.Source, f.Text, f.Type);
+  };
+  if (const std::vector<SelectorFinding>* known = memo.Find(Text)) {
+    replay(*known);  // the selector itself is parsed again only when asked for
+    return;
+  }
+  // The checks report through the root; collect what they say to remember it.
+  std::vector<SelectorFinding> findings;
+  auto handler = std::move(Root->OnParserError);
+  Root->OnParserError = [&](TCustomCssRoot&, int32_t, MessageSource source, const std::string& text,
+                            MessageType type) { findings.push_back({source, type, text}); };
+  try {
+    if (!selector_) selector_ = std::make_unique<TSelectorParser>(Root);
+    selector_->Reporting = true;
+    selector_->Parse(Text);
+    selector_->Reporting = false;
+  } catch (...) {
+    Root->OnParserError = std::move(handler);
+    throw;
+  }
+  Root->OnParserError = std::move(handler);
+  replay(findings);
+  memo.Store(Text, std::move(findings));
 }
 
 TCSSNode* TCssSelectorNode::AddChild(std::unique_ptr<TCSSNode> child) {

@@ -11,6 +11,7 @@
 #include "engine/dictionary.h"
 #include "engine/folding.h"
 #include "engine/rule_checks.h"
+#include "engine/selector_check_memo.h"
 #include "services/text_util.h"
 #include "engine/value_check.h"
 #include "services/text_encoding.h"
@@ -107,7 +108,11 @@ public:
         folding_(folding),
         dict_(root.Attributes ? *root.Attributes : EmptyDictionary()),
         lexer_(root.LexerMode),
-        reporting_(root.Reporting() && !root.LexerMode) {}
+        reporting_(root.Reporting() && !root.LexerMode),
+        memo_(root.CheckMemo()) {
+    memo_.Begin(dict_);
+    root.SelectorMemo().Begin(dict_);
+  }
 
   void Run();
 
@@ -184,6 +189,7 @@ private:
   const TAttributesList& dict_;
   const bool lexer_;
   const bool reporting_;
+  DeclarationCheckMemo& memo_;
 
   int state_ = kTop;
   int savedState_ = kTop;
@@ -645,7 +651,7 @@ void Pass::CheckDeclaration(TCssPropertyNode& p) {
   // Without a colon there is no name to look up; the missing colon is reported below.
   if (!p.Name.empty()) {
     const std::string& blockText = frames_.empty() ? std::string() : frames_.back().node->Text;
-    DeclarationCheck r = stylewick::CheckDeclaration(dict_, blockText, p.Name, p.Value);
+    const DeclarationCheck& r = memo_.Check(dict_, blockText, p.Name, p.Value);
     switch (r.Problem) {
       case DeclarationProblem::None: break;
       case DeclarationProblem::UnknownName:

@@ -82,9 +82,11 @@ TEST_F(PlacedDeclarations, EachDeclarationIsCheckedAsWhatItIsWhereItStands) {
     ASSERT_EQ(got.size(), 1u) << c.text;
     EXPECT_EQ(got[0].type, c.type) << c.text << ": " << got[0].text;
     EXPECT_NE(got[0].text.find(c.contains), std::string::npos) << c.text << ": " << got[0].text;
-    if (c.type == msg::InvalidValue) EXPECT_EQ(got[0].text.find("missing") != std::string::npos,
-                                               std::string(c.contains).find("missing") != std::string::npos)
-        << c.text;
+    if (c.type == msg::InvalidValue) {
+      EXPECT_EQ(got[0].text.find("missing") != std::string::npos,
+                std::string(c.contains).find("missing") != std::string::npos)
+          << c.text;
+    }
   }
 }
 

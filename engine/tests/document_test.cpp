@@ -139,6 +139,13 @@ TEST_F(DocumentFiles, EventsAndChangeDetection) {
 TEST(Crc32, KnownValue) {
   EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
   EXPECT_EQ(Crc32("6789", Crc32("12345")), 0xCBF43926u);
+  EXPECT_EQ(Crc32("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+  // Eight bytes at a time or one: any split of a text gives the same sum.
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += static_cast<char>(i * 7 + 3);
+  uint32_t whole = Crc32(text);
+  for (size_t cut : {1u, 3u, 7u, 8u, 9u, 500u, 999u})
+    EXPECT_EQ(Crc32(std::string_view(text).substr(cut), Crc32(std::string_view(text).substr(0, cut))), whole) << cut;
   EXPECT_EQ(FileCRC("/no/such/file"), -1);
 }
 

@@ -1,0 +1,22 @@
+#include "engine/selector_check_memo.h"
+
+namespace stylewick {
+
+void SelectorCheckMemo::Begin(const TAttributesList& dictionary) {
+  DictionaryStamp now = DictionaryStamp::Of(dictionary);
+  if (!(now == stamp_) || findings_.size() > kMostEntries) {
+    findings_.clear();
+    stamp_ = std::move(now);
+  }
+}
+
+const std::vector<SelectorFinding>* SelectorCheckMemo::Find(const std::string& text) const {
+  auto it = findings_.find(text);
+  return it == findings_.end() ? nullptr : &it->second;
+}
+
+void SelectorCheckMemo::Store(const std::string& text, std::vector<SelectorFinding> findings) {
+  findings_[text] = std::move(findings);
+}
+
+}  // namespace stylewick
