@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/analysis.h"
+#include "cli/baseline_notes.h"
 #include "cli/css_levels.h"
 #include "cli/json_writer.h"
 #include "cli/stylesheet_io.h"
@@ -117,6 +118,7 @@ int RunCheck(const CommandLine& line) {
   // The levels the editor would read from the same configuration file.
   if (line.Has("--config")) LoadLevelTable(line.Value("--config"), SharedLevelTable());
   SpecificationChoice spec = ChooseSpecification(line.Value("--spec", kDefaultSpecification));
+  const BaselineNotes baseline(line);
 
   TCssRoot document;
   LoadDictionary(document, spec.Path);
@@ -137,7 +139,7 @@ int RunCheck(const CommandLine& line) {
       totals.failed = true;
       continue;
     }
-    const AnalysisResult result = AnalyseText(document, stylesheet, SharedLevelTable());
+    const AnalysisResult result = baseline.Analyse(document, stylesheet, SharedLevelTable());
     totals.milliseconds += clock.ElapsedMilliseconds();
     totals.characters += Utf8Length(document.Source);
     ++totals.files;
@@ -159,13 +161,15 @@ int RunCheck(const CommandLine& line) {
 const Command& CheckCommand() {
   static const Command command{
       "check",
-      "[--spec S] [--format text|json] [--config F] FILE...",
+      "[--spec S] [--format text|json] [--config F] [--baseline widely|newly] FILE...",
       "analyse stylesheets as the editor does and list every message",
       "  --spec S          the shipped specification S (\"CSS Level 2\") or a \".lex\" file; default \"CSS Level 3\"\n"
       "  --format F        text (FILE:LINE:COLUMN: LEVEL: SHORT TEXT: DETAIL) or json; default text\n"
       "  --config F        take the message levels from the \"Errors\" section of the configuration file F\n"
+      "  --baseline T      add a note on every feature used that is not Baseline widely (T widely) or newly\n"
+      "                    (T newly) available, as the browser table rates it\n"
       "FILE \"-\" reads standard input. The exit status is 1 when a message of level Fatal or Error was found.\n",
-      {{"--spec", "S", {}}, {"--format", "F", {"text", "json"}}, {"--config", "F", {}}},
+      {{"--spec", "S", {}}, {"--format", "F", {"text", "json"}}, {"--config", "F", {}}, kBaselineOption},
       RunCheck};
   return command;
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "cli/about_command.h"
 #include "cli/check_command.h"
 #include "cli/colors_command.h"
 #include "cli/command.h"
@@ -27,7 +28,7 @@ constexpr const char* kProgram = "stylewick-cli";
 const std::vector<const Command*>& AllCommands() {
   static const std::vector<const Command*> commands{
       &CheckCommand(), &TreeCommand(), &FormatCommand(), &SweepCommand(), &ColorsCommand(),
-      &UrlsCommand(),  &StripCommand(), &HtmlCommand(),  &InfoCommand(),  &SpecsCommand()};
+      &UrlsCommand(),  &StripCommand(), &HtmlCommand(),  &InfoCommand(),  &SpecsCommand(), &AboutCommand()};
   return commands;
 }
 

@@ -8,6 +8,18 @@
 
 namespace stylewick {
 
+namespace {
+
+// "high", "low", "limited" in any case; None for anything else.
+Baseline BaselineFromText(std::string_view text) {
+  if (EqualsNoCase(text, "high")) return Baseline::High;
+  if (EqualsNoCase(text, "low")) return Baseline::Low;
+  if (EqualsNoCase(text, "limited")) return Baseline::Limited;
+  return Baseline::None;
+}
+
+}  // namespace
+
 // Reads a table file character by character with three states: the name
 // before "{", a declaration inside a block, and a comment.
 class TBrowserList::Reader {
@@ -104,6 +116,12 @@ void TBrowserList::Reader::EndDeclaration() {
     info.Full = std::move(value);
   else if (key == "browser-support-partial")
     info.Partial = std::move(value);
+  else if (key == "baseline")
+    info.BaselineStatus = BaselineFromText(value);
+  else if (key == "baseline-low-date")
+    info.BaselineLowDate = std::move(value);
+  else if (key == "baseline-high-date")
+    info.BaselineHighDate = std::move(value);
 }
 
 void TBrowserList::Clear() {
@@ -142,6 +160,29 @@ const TBrowserInfo* TBrowserList::FindBrowserInfo(std::string_view property) con
   return it == byLowerName_.end() ? nullptr : &infos_[it->second];
 }
 
+const TBrowserInfo* TBrowserList::FindValueInfo(std::string_view property, std::string_view value) const {
+  std::string name(TrimView(property));
+  name += ": ";
+  name += TrimView(value);
+  return FindBrowserInfo(name);
+}
+
+const TBrowserInfo* TBrowserList::FindPseudoInfo(std::string_view pseudo) const {
+  pseudo = TrimView(pseudo);
+  if (EndsWith(pseudo, "()")) pseudo.remove_suffix(2);
+  if (!StartsWith(pseudo, ":")) return nullptr;
+  if (const TBrowserInfo* info = FindBrowserInfo(pseudo)) return info;
+  if (StartsWith(pseudo, "::")) return nullptr;
+  return FindBrowserInfo(":" + std::string(pseudo));
+}
+
+const TBrowserInfo* TBrowserList::FindAtRuleInfo(std::string_view name) const {
+  name = TrimView(name);
+  if (StartsWith(name, "@")) name.remove_prefix(1);
+  if (name.empty()) return nullptr;
+  return FindBrowserInfo("@" + std::string(name));
+}
+
 void TBrowserList::BrowserIds(std::vector<std::string>& list) const {
   for (const auto& [id, name] : browsers_) list.push_back(id);
 }
@@ -166,6 +207,34 @@ bool InCommaList(std::string_view list, std::string_view id) {
 }
 
 }  // namespace
+
+const char* BaselineKeyword(Baseline status) {
+  switch (status) {
+    case Baseline::High: return "high";
+    case Baseline::Low: return "low";
+    case Baseline::Limited: return "limited";
+    case Baseline::None: break;
+  }
+  return "none";
+}
+
+std::string BaselineDescription(const TBrowserInfo* info) {
+  if (!info) return "unknown";
+  const std::string& low = info->BaselineLowDate;
+  const std::string& high = info->BaselineHighDate;
+  switch (info->BaselineStatus) {
+    case Baseline::High: {
+      std::string dates;
+      if (!low.empty()) dates = "newly available " + low;
+      if (!high.empty()) dates += (dates.empty() ? "" : ", ") + std::string("widely available ") + high;
+      return "widely available" + (dates.empty() ? "" : " (" + dates + ")");
+    }
+    case Baseline::Low: return "newly available" + (low.empty() ? "" : " since " + low);
+    case Baseline::Limited: return "limited availability (not Baseline)";
+    case Baseline::None: break;
+  }
+  return "unknown";
+}
 
 BrowserSupport TBrowserList::Support(const TBrowserInfo* info, std::string_view browserId) {
   if (!info) return BrowserSupport::None;

@@ -3,7 +3,11 @@
 // browser support table ("data/css/browsers.all"). The file uses block syntax
 // like a stylesheet: "@browsers { id: display name; ... }" lists the browsers,
 // every other block names one property and gives "browser-support-full" and
-// "browser-support-partial" as comma lists of browser ids.
+// "browser-support-partial" as comma lists of browser ids, and its Baseline
+// status: "baseline" (high, low or limited) with "baseline-low-date" and
+// "baseline-high-date" (YYYY-MM-DD). Blocks also describe value keywords
+// ("display: grid"), pseudo-classes and pseudo-elements (":has",
+// "::backdrop") and at-rules ("@container").
 
 #include <string>
 #include <string_view>
@@ -13,13 +17,28 @@
 
 namespace stylewick {
 
+// Whether a feature works in every major browser: widely available (High),
+// newly available (Low), not yet (Limited); None when the table does not say.
+enum class Baseline { None, Limited, Low, High };
+
 struct TBrowserInfo {
   std::string Name;     // the property it describes, as written in the file
   std::string Full;     // comma list of browser ids with full support
   std::string Partial;  // comma list of browser ids with partial support
+  Baseline BaselineStatus = Baseline::None;
+  std::string BaselineLowDate;   // when it became newly available; "" when unknown
+  std::string BaselineHighDate;  // when it became widely available; "" when unknown
 };
 
 enum class BrowserSupport { None, Partial, Full };
+
+// "high", "low", "limited" as the table writes them; "none" for None.
+const char* BaselineKeyword(Baseline status);
+// The status in words with its dates: "widely available (newly available
+// 2015-09-30, widely available 2018-03-30)", "newly available since
+// 2024-03-05", "limited availability (not Baseline)"; "unknown" for no info
+// or no status.
+std::string BaselineDescription(const TBrowserInfo* info);
 
 class TBrowserList {
 public:
@@ -32,6 +51,15 @@ public:
 
   // The first info whose name equals property ignoring case; nullptr when none.
   const TBrowserInfo* FindBrowserInfo(std::string_view property) const;
+  // The info of a property's value keyword ("display: grid"), blanks around
+  // both ignored.
+  const TBrowserInfo* FindValueInfo(std::string_view property, std::string_view value) const;
+  // The info of a pseudo-class or pseudo-element as written (":hover",
+  // "::backdrop", ":has()"); one colon also finds a pseudo-element, as the
+  // CSS 2 ones (":before") are still written.
+  const TBrowserInfo* FindPseudoInfo(std::string_view pseudo) const;
+  // The info of an at-rule, with or without its "@".
+  const TBrowserInfo* FindAtRuleInfo(std::string_view name) const;
 
   // Append the ids, or the display names, of the browsers in file order.
   void BrowserIds(std::vector<std::string>& list) const;

@@ -13,6 +13,11 @@ inline bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
 inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// A character of a CSS name: ASCII letters and digits, "-", "_" and every non-ASCII byte.
+inline bool IsCssNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-' || c == '_' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
 
 std::string_view TrimView(std::string_view s);
 std::string Trim(std::string_view s);

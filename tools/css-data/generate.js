@@ -1,7 +1,7 @@
 // Generates the data of the shipped CSS levels from public CSS data:
 //   data/css/CSS Level 3.lex    current CSS (W3C definitions, vendor names from mdn-data)
 //   data/css/*.group            the inspector's property groups of every level
-//   data/css/browsers.all       browser support of every property of every level
+//   data/css/browsers.all       browser support and Baseline status of every property of every level
 //   help_system/                one help page per property of every level
 // Levels 1 and 2 are written by hand; their help pages come from the tables in
 // this folder. Run: npm ci && node generate.js
@@ -68,5 +68,6 @@ const total = model.definitions.length;
 console.log(`CSS Level 3: ${total} definitions (${names3.length} property names), ` +
   `${model.looseCount} with the loose form: ${model.looseNames.join(' ')}`);
 console.log(`help_system: ${helpFiles} files`);
-console.log(`browsers.all: ${browsers.described} of ${allNames.size} names described`);
+console.log(`browsers.all: ${browsers.described} blocks for the ${allNames.size} names of the levels, ` +
+  `the values, selectors and at-rules; Baseline status of ${browsers.baseline} names`);
 console.log(`shorthands listed: ${model.shorthands.length}; checked as whole values: ${model.complexShorthands.length}`);
