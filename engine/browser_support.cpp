@@ -88,7 +88,9 @@ void TBrowserList::Reader::EndName() {
   } else if (EqualsNoCase(name, "@browsers")) {
     current_ = Block::Browsers;
   } else {
-    list_.infos_.push_back({name, "", ""});
+    TBrowserInfo info;
+    info.Name = name;
+    list_.infos_.push_back(std::move(info));
     current_ = Block::Info;
     currentInfo_ = list_.infos_.size() - 1;
   }
