@@ -23,6 +23,10 @@ const std::string kRepository = STYLEWICK_TEST_DATA "/../../..";
 const std::string kDataFolder = kRepository + "/data/css/";
 const std::string kLevelsData = STYLEWICK_TEST_DATA "/levels/";
 const std::vector<std::string> kLevels = {"CSS Level 1.lex", "CSS Level 2.lex", "CSS Level 3.lex"};
+// Real stylesheets of current frameworks (engine/tests/data/real, copied by tools/fetch-real-stylesheets).
+const std::vector<std::string> kRealStylesheets = {"bootstrap.css", "bulma.css",  "materialize.css", "normalize.css",
+                                                   "pico.css",      "simple.css", "spectre.css",     "tachyons.css",
+                                                   "uswds.css"};
 
 using Message = testing::LevelMessage;
 using testing::LevelDocument;
@@ -88,7 +92,9 @@ TEST_P(ShippedLevel, EnumReferencesAndUnitGroupsResolve) {
   std::set<std::string> groups;
   for (const std::string& line : lexer.Units) groups.insert(ToLower(line.substr(0, line.find('='))));
   for (const auto& [selector, rule] : rules) {
-    if (selector.find('@') != std::string::npos) continue;
+    // Property and descriptor definitions ("@font-face src"); not sections.
+    bool descriptors = selector[0] == '@' && selector.find(' ') != std::string::npos;
+    if (selector.find('@') != std::string::npos && !descriptors) continue;
     for (const TCssPropertyNode* p : DeclarationsOf(*rule)) {
       if (p->Name == "units") {
         for (const std::string& group : SplitCommaList(p->Value))
@@ -255,12 +261,12 @@ TEST(ShippedCss3, RealStylesheetsGiveOnlyTheExpectedMessages) {
   LevelDocument doc("CSS Level 3.lex");
   std::multiset<std::string> actual;
   int declarations = 0, accepted = 0;
-  for (const char* file : {"bootstrap.css", "normalize.css"}) {
-    doc.Check(ReadFileBytes(STYLEWICK_TEST_DATA "/real/" + std::string(file)));
+  for (const std::string& file : kRealStylesheets) {
+    doc.Check(ReadFileBytes(STYLEWICK_TEST_DATA "/real/" + file));
     std::set<int32_t> flagged;
     for (const Message& m : doc.messages) {
       if (!IsCheckMessage(m.type)) continue;
-      actual.insert(std::string(file) + "\t" + std::to_string(m.type) + "\t" + m.text);
+      actual.insert(file + "\t" + std::to_string(m.type) + "\t" + m.text);
       flagged.insert(m.position);
     }
     for (const TCSSNode* n : doc.Nodes) {
@@ -300,12 +306,24 @@ TEST(ShippedCss3, WrongValuesAreRejected) {
       {"box-shadow", "inset 0 1px 2px rgba(0, 0, 0, .075), 0 0 0 .25rem red", true},
       {"box-shadow", "0 0 red red", false},
       {"--brand-colour", "anything { at all }", true},
+      // Vendor names and keywords that browsers shipped, with their own values.
+      {"display", "-webkit-box", true},           {"display", "-ms-flexbox", true},
+      {"-webkit-box-orient", "vertical", true},   {"-webkit-box-orient", "diagonal", false},
+      {"-ms-flex-pack", "justify", true},         {"-ms-flex-pack", "middle", false},
+      {"-webkit-background-clip", "text", true},  {"-webkit-font-smoothing", "antialiased", true},
+      {"max-width", "-webkit-min-content", true}, {"grid-template-columns", "-webkit-min-content auto", false},
+      {"touch-action", "-ms-none", false},
+      // A descriptor's values are not the property's.
+      {"font-weight", "100 900", false},
   };
   for (const Case& c : cases) {
     ValueCheckResult r = CheckValue(doc.Dict(), c.name, c.value);
     EXPECT_EQ(!r.Problem, c.valid) << c.name << ": " << c.value << " " << r.Text;
   }
   EXPECT_TRUE(CheckValue(doc.Dict(), "colour", "red").Unknown);
+  // No browser shipped this prefixed name; src is a descriptor of @font-face only.
+  EXPECT_TRUE(CheckValue(doc.Dict(), "-webkit-text-decoration-skip-ink", "none").Unknown);
+  EXPECT_TRUE(CheckValue(doc.Dict(), "src", "url(x.woff2)").Unknown);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Generates the data of the shipped CSS levels from public CSS data:
-//   data/css/CSS Level 3.lex    current CSS (W3C definitions, vendor names from mdn-data)
+//   data/css/CSS Level 3.lex    current CSS (W3C definitions, the vendor names browsers shipped)
 //   data/css/*.group            the inspector's property groups of every level
 //   data/css/browsers.all       browser support and Baseline status of every property of every level
 //   help_system/                one help page per property of every level
@@ -45,7 +45,7 @@ const groupMembers = (names, moduleFor) => {
   }
   return members;
 };
-const names3 = model.definitions.filter((d) => !d.descriptorOnly).flatMap((d) => d.names);
+const names3 = model.definitions.flatMap((d) => d.names);
 const moduleOf3 = (n) => {
   const p = model.props.get(n);
   return p && p.href ? moduleOf(p.href).shortname : '';
@@ -67,6 +67,8 @@ const helpFiles = writeHelp(helpDir, { level1, level2, model, here });
 const total = model.definitions.length;
 console.log(`CSS Level 3: ${total} definitions (${names3.length} property names), ` +
   `${model.looseCount} with the loose form: ${model.looseNames.join(' ')}`);
+console.log(`descriptors: ${model.descriptors.length} of ${new Set(model.descriptors.map((d) => d.rule)).size} at-rules, ` +
+  `${model.descriptors.looseCount} with the loose form`);
 console.log(`help_system: ${helpFiles} files`);
 console.log(`browsers.all: ${browsers.described} blocks for the ${allNames.size} names of the levels, ` +
   `the values, selectors and at-rules; Baseline status of ${browsers.baseline} names`);

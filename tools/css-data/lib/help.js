@@ -49,11 +49,11 @@ function propertyPage(level, p) {
     `<p class="about">${esc(p.about)}</p>\n<table>\n${table}\n</table>`);
 }
 
-function levelIndex(level, entries) {
+function levelIndex(level, entries, noun) {
   const items = entries.map((e) => `<li><a href="${esc(path.basename(e.file))}">${esc(e.name)}</a></li>`).join('\n');
   const l = LEVELS[level];
   return page(l.title, `<nav><a href="../index.html">Help</a></nav>\n<h1>${l.title}</h1>\n` +
-    `<p>${entries.length} properties, as defined by <a href="${l.spec}">${esc(l.specTitle)}</a>.</p>\n<ul class="names">\n${items}\n</ul>`);
+    `<p>${entries.length} ${noun}, as defined by <a href="${l.spec}">${esc(l.specTitle)}</a>.</p>\n<ul class="names">\n${items}\n</ul>`);
 }
 
 function readTable(file) {
@@ -99,6 +99,12 @@ export function writeHelp(helpDir, { level1, level2, model, here }) {
       about: d.about,
     });
   }
+  for (const d of model.descriptors) {
+    levels.css3.set(d.help, {
+      name: `${d.rule} ${d.name}`, syntax: d.syntax, initial: d.initial, href: d.href,
+      module: d.href ? moduleOf(d.href).title : '', about: d.about,
+    });
+  }
   levels.css3.set(helpPathOf('--*'), {
     name: '--*', syntax: '<declaration-value>?', initial: 'the guaranteed-invalid value', appliesTo: 'all elements',
     inherited: 'yes', about: 'Custom properties: any name that starts with two dashes holds a value for var() to use.',
@@ -111,7 +117,7 @@ export function writeHelp(helpDir, { level1, level2, model, here }) {
       entries.push({ file, name: p.name });
     }
     entries.sort((a, b) => (a.name < b.name ? -1 : 1));
-    out.set(`${level}/index.html`, levelIndex(level, entries));
+    out.set(`${level}/index.html`, levelIndex(level, entries, level === 'css3' ? 'properties and descriptors' : 'properties'));
   }
   const top = Object.entries(LEVELS).map(([k, l]) => `<li><a href="${k}/index.html">${l.title}</a></li>`).join('\n');
   out.set('index.html', page('Stylewick help', '<h1>Stylewick help</h1>\n<p>The properties of each CSS level the editor checks against.</p>\n' +

@@ -2,9 +2,11 @@
 
 import { SyntaxCompiler } from './syntax_regex.js';
 import { lexRegex, lexText } from './lex_text.js';
-import { atRules, currentProperties, descriptors, moduleOf, pseudoNames, sources, typeSyntaxes } from './model.js';
-import { definitionSyntax } from 'css-tree';
+import { atRules, currentProperties, moduleOf, pseudoNames, sources, typeKeywordVariants, typeSyntaxes } from './model.js';
 import { BASE_TYPES } from './base_types.js';
+import { PROSE_TYPES, buildDescriptors, descriptorRules, descriptorUnitLines, descriptorsByRule } from './descriptors.js';
+import { addVariants, mapWithVariants, syntaxWithVariants } from './keyword_variants.js';
+import { EXTRA_KEYWORDS } from './vendor_extras.js';
 
 export const CSS_WIDE_KEYWORDS = ['inherit', 'initial', 'unset', 'revert', 'revert-layer'];
 export const GENERIC_FONTS = ['serif', 'sans-serif', 'cursive', 'fantasy', 'monospace', 'system-ui', 'emoji', 'math',
@@ -32,7 +34,7 @@ export function dynamicLines(name, sides) {
   return [1, 2, 3, 4].map((k) => [`${name}-${k}`, sides.slice(0, k).join(', ')]);
 }
 
-function simpleDefault(initial) {
+export function simpleDefault(initial) {
   if (!initial || typeof initial !== 'string') return null;
   if (/see individual|n\/a|depends|as specified|;|\{|\}|"|'|\/\*|url\(/i.test(initial)) return null;
   return initial.replace(/\s+/g, ' ').trim();
@@ -101,60 +103,86 @@ function distributable(p, compiler) {
   return ok;
 }
 
-export function buildLevel3(l2About) {
-  const props = currentProperties();
-  const descs = descriptors();
-  const propSyntax = new Map([...props.values()].map((p) => [p.name, p.syntax]));
-  const compiler = new SyntaxCompiler({ properties: propSyntax, types: typeSyntaxes() });
+// The types, with the prose-only ones filled in and with the other forms of
+// keywords that browsers shipped for a type; returns the variants by property too.
+function typesWithVariants() {
+  const types = typeSyntaxes();
+  for (const [name, syntax] of Object.entries(PROSE_TYPES)) if (!types.get(name) || types.get(name) === 'undefined') types.set(name, syntax);
+  const variants = typeKeywordVariants(new Set(types.keys()));
+  for (const [type, list] of variants.types) types.set(type, syntaxWithVariants(types.get(type), addVariants(new Map(), list)));
+  return { types, variants };
+}
 
-  // A variant of a keyword the grammar knows is a prefixed keyword; any other
-  // variant is a prefixed name of the property (or of it in some context).
+// A variant of a keyword the grammar knows is another form of that keyword
+// (anywhere in a value); any other variant is another name of the property.
+function sortVariants(props, compiler, byProperty) {
+  const word = /^-?[a-z][\w-]*$/i;
   for (const p of props.values()) {
     const known = compiler.inventory(p.syntax).keywords;
-    p.keywords = [];
-    const word = /^-?[a-z][\w-]*$/i;
+    const list = [];
     for (const { key, valueForm, nameForm } of p.variants) {
-      if (key !== null && known.has(key.toLowerCase())) {
-        if (word.test(valueForm) && valueForm.toLowerCase() !== key.toLowerCase() && !p.keywords.includes(valueForm))
-          p.keywords.push(valueForm);
+      if (key !== null) {
+        // A form of a keyword the grammar lacks has nothing to widen.
+        if (known.has(key.toLowerCase()) && word.test(valueForm)) list.push({ key, form: valueForm });
       } else if (word.test(nameForm) && !props.has(nameForm) && !p.aliases.includes(nameForm)) {
         p.aliases.push(nameForm);
       }
     }
+    // A type the data names after a property counts for it and its longhands.
+    for (const [owner, typeList] of byProperty) {
+      if (p.name === owner || (props.get(owner) && (props.get(owner).longhands || []).includes(p.name))) list.push(...typeList);
+    }
+    p.keywordVariants = addVariants(new Map(), list.filter(({ key }) => known.has(key.toLowerCase())));
     p.aliases.sort();
   }
   const claimed = new Set();
   for (const p of props.values()) p.aliases = p.aliases.filter((a) => !claimed.has(a) && claimed.add(a));
+  // A property whose own name no browser shipped is known by its other names only.
+  for (const p of [...props.values()]) {
+    if (p.shippedAsIs !== false) continue;
+    props.delete(p.name);
+    if (!p.aliases.length) continue;
+    const rank = (a) => ['-webkit-', '-moz-', '-ms-', '-o-'].findIndex((v) => a.startsWith(v)) >>> 0;
+    p.name = [...p.aliases].sort((a, b) => rank(a) - rank(b))[0];
+    p.aliases = p.aliases.filter((a) => a !== p.name);
+    props.set(p.name, p);
+  }
+}
+
+export function buildLevel3(l2About) {
+  const props = currentProperties();
+  const { types, variants } = typesWithVariants();
+  const propSyntax = new Map([...props.values()].map((p) => [p.name, p.syntax]));
+  const compiler = new SyntaxCompiler({ properties: propSyntax, types });
+  sortVariants(props, compiler, variants.properties);
+  for (const p of props.values()) propSyntax.set(p.name, p.syntax);  // under the names they are known by
 
   const definitions = [];
   let looseCount = 0;
   const looseNames = [];
-  const addDefinition = (record, syntax, extra) => {
+  const addDefinition = (record) => {
     const names = [record.name, ...(record.aliases || [])];
-    const def = { record, names, syntax, ...extra };
+    const def = { record, names, syntax: record.syntax };
+    // Other forms of keywords widen the grammar of this property alone.
+    const widened = record.keywordVariants && record.keywordVariants.size
+      ? new SyntaxCompiler({ properties: mapWithVariants(propSyntax, record.keywordVariants),
+        types: mapWithVariants(types, record.keywordVariants) })
+      : compiler;
+    const syntax = syntaxWithVariants(record.syntax, record.keywordVariants || new Map());
     if (record.name === 'font-family') {
       def.units = 'font-list';
     } else {
-      const { regex, loose } = compiler.compileProperty(record.name, syntax);
+      const { regex, loose } = widened.compileProperty(record.name, syntax);
       def.regex = regex;
       if (loose) { looseCount++; looseNames.push(record.name); }
     }
-    def.keywords = [...new Set([...compiler.topKeywords(syntax), ...(record.keywords || [])])];
+    const extra = EXTRA_KEYWORDS[record.name] ? EXTRA_KEYWORDS[record.name].keywords : [];
+    def.keywords = [...new Set([...widened.topKeywords(syntax), ...extra])];
     definitions.push(def);
   };
+  for (const p of [...props.values()].sort((a, b) => (a.name < b.name ? -1 : 1))) addDefinition(p);
 
-  for (const p of [...props.values()].sort((a, b) => (a.name < b.name ? -1 : 1))) {
-    const desc = descs.get(p.name);
-    let syntax = p.syntax;
-    if (desc && p.name !== 'font-family') syntax = [p.syntax, ...desc.syntaxes].map((s) => `[ ${s} ]`).join(' | ');
-    addDefinition(p, syntax, { descriptorOf: desc ? desc.rules : [] });
-  }
-  for (const d of [...descs.values()].sort((a, b) => (a.name < b.name ? -1 : 1))) {
-    if (props.has(d.name)) continue;
-    const syntax = d.syntaxes.length === 1 ? d.syntaxes[0] : d.syntaxes.map((s) => `[ ${s} ]`).join(' | ');
-    addDefinition({ name: d.name, syntax, initial: d.initial, href: d.href, aliases: [] }, syntax,
-      { descriptorOnly: true, descriptorOf: d.rules });
-  }
+  const descriptors = buildDescriptors(compiler, simpleDefault);
 
   // Shorthands: those that distribute over their longhands are listed as shorthands.
   const shorthands = [];
@@ -168,15 +196,17 @@ export function buildLevel3(l2About) {
   for (const d of definitions) d.about = aboutOf(d, l2About);
   const pseudo = pseudoNames();
   const rules = atRules();
-  return { definitions, shorthands, complexShorthands, looseCount, looseNames, pseudo, rules, props, l2About };
+  const cssWide = [...CSS_WIDE_KEYWORDS, ...variants.cssWide];
+  return { definitions, descriptors, shorthands, complexShorthands, looseCount, looseNames, pseudo, rules, props,
+    l2About, cssWide };
 }
 
 function aboutOf(def, l2About) {
   const r = def.record;
   if (l2About.has(r.name)) return l2About.get(r.name);
   const module = r.href ? moduleOf(r.href).title : '';
-  if (def.descriptorOnly) return `Descriptor of ${def.descriptorOf.join(', ')} (${module})`;
-  if (r.source === 'mdn-data') return `Vendor extension${r.status && r.status !== 'standard' ? ` (${r.status})` : ''}; applies to ${r.appliesTo || 'elements'}`;
+  if (r.about) return r.about;
+  if (r.source === 'mdn-data' || r.source === 'compat') return `Vendor extension${r.status && r.status !== 'standard' ? ` (${r.status})` : ''}; applies to ${r.appliesTo || 'elements'}`;
   const applies = r.appliesTo && r.appliesTo.length < 90 ? `; applies to ${r.appliesTo}` : '';
   return `${module}${applies}`;
 }
@@ -186,7 +216,7 @@ export function helpPathOf(name) {
 }
 
 export function writeLevel3(model) {
-  const { definitions, shorthands, pseudo, rules } = model;
+  const { definitions, descriptors, shorthands, pseudo, rules, cssWide } = model;
   const out = [];
   out.push('/* CSS Level 3: current CSS as the W3C defines it, with the vendor-prefixed names');
   out.push('   still found in real stylesheets.');
@@ -197,12 +227,13 @@ export function writeLevel3(model) {
   out.push('@group-file {\n  default: "CSS Level 3.group";\n}\n');
   out.push('@common-types {');
   out.push(`  generic-fonts: ${GENERIC_FONTS.join(' ')};`);
-  out.push(`  css-wide-keywords: ${CSS_WIDE_KEYWORDS.join(' ')};`);
+  out.push(`  css-wide-keywords: ${cssWide.join(' ')};`);
   out.push('}\n');
 
   out.push('@units {');
   out.push('  font-list: font-list;');
   for (const d of definitions) if (d.regex) out.push(`  ${d.record.name}: ${lexRegex(d.regex)};`);
+  out.push(...descriptorUnitLines(descriptors));
   out.push('}\n');
 
   out.push('@at-keywords {');
@@ -220,13 +251,9 @@ export function writeLevel3(model) {
   out.push('}\n');
 
   out.push('@special-rules {');
-  const byRule = new Map();
-  for (const d of definitions) for (const r of d.descriptorOf || []) {
-    if (!byRule.has(r)) byRule.set(r, []);
-    byRule.get(r).push(d.record.name);
-  }
-  for (const [rule, names] of [...byRule].sort()) out.push(`  ${rule}-limited-by: ${names.sort().join(', ')};`);
+  for (const [rule, names] of [...descriptorsByRule(descriptors)].sort()) out.push(`  ${rule}-limited-by: ${names.sort().join(', ')};`);
   out.push('  @page-pseudo-classes: first left right blank;');
+  out.push('  @page-properties: yes;');
   out.push('}\n');
 
   out.push('@shorthand-properties {');
@@ -251,10 +278,11 @@ export function writeLevel3(model) {
     if (def) out.push(`  default: ${def};`);
     const dialog = dialogFor(r.name, d.syntax);
     if (dialog) out.push(`  dialog: ${dialog};`);
-    if (d.descriptorOnly) out.push('  visible: no;');
     out.push(`  about: ${lexText(d.about)};`);
     out.push(`  help: ${helpPathOf(r.name)};`);
     out.push('}\n');
   }
+  out.push('/* Descriptors: the names the blocks of these at-rules hold, each with its own values. */');
+  out.push(...descriptorRules(descriptors));
   return out.join('\n');
 }

@@ -3,11 +3,14 @@
 
 import { createRequire } from 'node:module';
 
+import { ALIAS_SYNTAXES, EXTRA_PROPERTIES, EXTRA_PSEUDO_CLASSES, EXTRA_PSEUDO_ELEMENTS } from './vendor_extras.js';
+
 const require = createRequire(import.meta.url);
 const webref = require('@webref/css/css.json');
 const mdnProperties = require('mdn-data/css/properties.json');
 const mdnSyntaxes = require('mdn-data/css/syntaxes.json');
 const mdnSelectors = require('mdn-data/css/selectors.json');
+const mdnAtRules = require('mdn-data/css/at-rules.json');
 const bcd = require('@mdn/browser-compat-data');
 
 export const sources = {
@@ -19,6 +22,8 @@ export const sources = {
 export { bcd };
 
 const VENDOR = /^-(webkit|moz|ms|o)-/;
+// A subfeature that names a value keyword (a context such as "grid_context" does not).
+const VALUE_KEY = /^-?[a-z][a-z0-9-]*$/;
 
 // Either syntax: drafts sometimes leave out what browsers accept and mdn-data
 // lists (such as colours in <paint>), so a name both define takes both.
@@ -40,6 +45,10 @@ export function typeSyntaxes() {
 // The module that defines a feature: short name and a readable title from its address.
 export function moduleOf(href) {
   const url = href.replace(/#.*/, '');
+  // Documents outside the CSS drafts: the WHATWG's compatibility standard, SVG 2.
+  const whatwg = url.match(/^https?:\/\/([a-z]+)\.spec\.whatwg\.org/i);
+  if (whatwg) return { url, shortname: whatwg[1], title: whatwg[1] === 'compat' ? 'Compatibility Standard' : `${whatwg[1]} Standard` };
+  if (/\/svgwg\/svg2-draft\//.test(url)) return { url, shortname: 'svg2', title: 'SVG 2' };
   const m = url.match(/\/([a-z0-9-]+)\/?$/i);
   const shortname = m ? m[1] : url;
   const level = shortname.match(/-(\d+)$/);
@@ -50,12 +59,14 @@ export function moduleOf(href) {
 }
 
 // Property records: { name, syntax, initial, appliesTo, inherited, percentages,
-// computedValue, animationType, href, longhands, source, aliases: [] }
+// computedValue, animationType, href, longhands, source, aliases: [], variants: [] }.
+// A record whose own name no browser shipped has shippedAsIs false: only its
+// other names are defined.
 export function currentProperties() {
   const byName = new Map();
   for (const p of webref.properties) {
     const mdn = mdnProperties[p.name] || (!p.syntax && mdnProperties[p.name.replace(VENDOR, '')]);
-    const syntax = unionSyntax(p.syntax, mdn && mdn.syntax);
+    const syntax = unionSyntax(unionSyntax(p.syntax, mdn && mdn.syntax), handSyntax(p.name));
     if (!syntax) continue;
     byName.set(p.name, {
       name: p.name, syntax, initial: p.initial, appliesTo: p.appliesTo, inherited: p.inherited,
@@ -67,27 +78,71 @@ export function currentProperties() {
   for (const [name, p] of Object.entries(mdnProperties)) {
     if (!VENDOR.test(name) || byName.has(name)) continue;
     byName.set(name, {
-      name, syntax: p.syntax, initial: Array.isArray(p.initial) ? 'see individual properties' : p.initial,
+      name, syntax: unionSyntax(p.syntax, handSyntax(name)),
+      initial: Array.isArray(p.initial) ? 'see individual properties' : p.initial,
       appliesTo: p.appliesto, inherited: p.inherited ? 'yes' : 'no', percentages: p.percentages,
       computedValue: p.computed, animationType: p.animationType, href: p.mdn_url, longhands: null,
       source: 'mdn-data', status: p.status, aliases: [], variants: [],
     });
   }
-  // Prefixed names under which browsers shipped a standard property or one
-  // of its values: [subfeature key (null for the property), prefixed form].
+  // Vendor properties that browsers ship and no data set describes.
+  for (const e of EXTRA_PROPERTIES) {
+    byName.set(e.names[0], { name: e.names[0], syntax: e.syntax, about: e.about, source: 'hand',
+      longhands: null, aliases: e.names.slice(1), variants: [] });
+  }
+  // Prefixed names under which browsers shipped a property or one of its
+  // values: [subfeature key (null for the property), prefixed form]. A
+  // property only the compatibility data knows is taken when mdn-data or the
+  // hand list gives its values.
   for (const [name, feature] of Object.entries(bcd.css.properties)) {
-    const target = byName.get(name);
+    let target = byName.get(name);
+    if (!target && name !== 'custom-property') target = compatOnlyRecord(name, feature);
     if (!target) continue;
+    byName.set(name, target);
+    const prefixedHere = propertyPrefixes(feature);
     for (const [key, sub] of subfeatures(feature)) {
-      for (const s of statements(sub)) {
-        // A prefix goes before the value a subfeature names, or before the property name.
-        const valueForm = s.prefix && key !== null ? s.prefix + key : s.alternative_name;
+      for (const [browser, s] of statements(sub)) {
+        // A prefix or other name is the value's when the subfeature names a
+        // value, unless the browser prefixed the property itself there; else
+        // (the property, or it in some context) the property's.
+        const onValue = key !== null && VALUE_KEY.test(key) && !(s.prefix && prefixedHere.has(`${browser} ${s.prefix}`));
+        const valueForm = s.prefix && onValue ? s.prefix + key : s.alternative_name;
         const nameForm = s.prefix ? s.prefix + name : s.alternative_name;
-        target.variants.push({ key, valueForm, nameForm });
+        target.variants.push({ key: onValue ? key : null, valueForm, nameForm });
       }
     }
   }
   return byName;
+}
+
+// The hand-written syntax of a vendor property, if any.
+function handSyntax(name) {
+  return ALIAS_SYNTAXES[name] ? ALIAS_SYNTAXES[name].syntax : undefined;
+}
+
+function compatOnlyRecord(name, feature) {
+  const mdn = mdnProperties[name];
+  const syntax = handSyntax(name) || (mdn && mdn.syntax);
+  if (!syntax) return null;
+  const shippedAsIs = statements(feature, true).some(([, s]) => !s.prefix && !s.alternative_name);
+  const compat = feature.__compat || {};
+  return {
+    name, syntax, initial: mdn && !Array.isArray(mdn.initial) ? mdn.initial : undefined,
+    appliesTo: mdn && mdn.appliesto, inherited: mdn ? (mdn.inherited ? 'yes' : 'no') : undefined,
+    href: compat.mdn_url || (mdn && mdn.mdn_url), longhands: null, source: 'compat', status: mdn && mdn.status,
+    shippedAsIs, aliases: [], variants: [],
+  };
+}
+
+// "browser prefix" for every prefix under which a browser shipped the
+// property itself or it in a context that is not a value.
+function propertyPrefixes(feature) {
+  const out = new Set();
+  for (const [key, sub] of subfeatures(feature)) {
+    if (key !== null && VALUE_KEY.test(key)) continue;
+    for (const [browser, s] of statements(sub)) if (s.prefix) out.add(`${browser} ${s.prefix}`);
+  }
+  return out;
 }
 
 // [key, feature] for a feature and every subfeature below it (key null for the feature itself).
@@ -104,26 +159,77 @@ function subfeatures(feature) {
   return out;
 }
 
-// The support statements of a feature that name it differently: with a prefix or another name.
-function statements(feature) {
-  const support = feature.__compat ? feature.__compat.support : {};
-  return Object.values(support).flatMap((s) => [].concat(s)).filter((s) => (s.prefix && s.prefix.startsWith('-')) || s.alternative_name);
+// Whether a browser shipped what a statement says: in a release, not only behind a flag.
+function shipped(s) {
+  return typeof s.version_added === 'string' && s.version_added !== 'preview' && !s.flags;
 }
 
-// Descriptors of at-rules whose blocks hold declarations: name -> { syntaxes, rules, initial, href }.
-export function descriptors() {
-  const out = new Map();
-  for (const rule of webref.atrules) {
-    if (rule.name === '@media' || rule.name === '@container') continue;  // media features, not declarations
-    for (const d of rule.descriptors || []) {
-      if (!d.syntax) continue;
-      const entry = out.get(d.name) || { name: d.name, syntaxes: [], rules: [], initial: d.initial, href: d.href };
-      if (!entry.syntaxes.includes(d.syntax)) entry.syntaxes.push(d.syntax);
-      if (!entry.rules.includes(rule.name)) entry.rules.push(rule.name);
-      out.set(d.name, entry);
+// [browser, statement] for the shipped support statements of a feature that
+// name it differently (with a prefix or another name), or all of them.
+function statements(feature, all = false) {
+  const support = feature.__compat ? feature.__compat.support : {};
+  const out = [];
+  for (const [browser, list] of Object.entries(support)) {
+    for (const s of [].concat(list)) {
+      if (!shipped(s)) continue;
+      if (all || (s.prefix && s.prefix.startsWith('-')) || s.alternative_name) out.push([browser, s]);
     }
   }
   return out;
+}
+
+// Other forms of keywords that browsers shipped for value types rather than
+// properties: { cssWide: [forms of the CSS-wide keywords], types: Map type ->
+// [{ key, form }], properties: Map property -> [{ key, form }] } (a type the
+// data names after a property, such as overflow, counts for that property).
+export function typeKeywordVariants(typeNames) {
+  const out = { cssWide: [], types: new Map(), properties: new Map() };
+  for (const [type, feature] of Object.entries(bcd.css.types)) {
+    for (const [key, sub] of subfeatures(feature)) {
+      if (key === null) continue;
+      for (const [, s] of statements(sub)) {
+        const form = s.prefix ? s.prefix + key : s.alternative_name;
+        if (!/^-?[a-z][\w-]*$/i.test(form)) continue;
+        if (type === 'global_keywords') {
+          if (!out.cssWide.includes(form)) out.cssWide.push(form);
+          continue;
+        }
+        const table = typeNames.has(type) ? out.types : out.properties;
+        if (!table.has(type)) table.set(type, []);
+        table.get(type).push({ key, form });
+      }
+    }
+  }
+  return out;
+}
+
+// The descriptors of at-rules whose blocks hold declarations, from the W3C
+// definitions, and from mdn-data those the W3C's leave out (older names that
+// browsers still take, such as font-stretch): [{ rule, name, syntax, initial,
+// href }], by rule and name.
+export function atRuleDescriptors() {
+  const byKey = new Map();
+  const add = (rule, name, syntax, initial, href) => {
+    if (!syntax) return;
+    const key = `${rule} ${name}`;
+    if (!byKey.has(key)) byKey.set(key, { rule, name, syntax, initial, href });
+  };
+  for (const rule of webref.atrules) {
+    if (rule.name === '@media' || rule.name === '@container') continue;  // media features, not declarations
+    for (const d of rule.descriptors || []) add(rule.name, d.name, d.syntax, d.initial, d.href);
+  }
+  for (const [rule, r] of Object.entries(mdnAtRules)) {
+    for (const [name, d] of Object.entries(r.descriptors || {})) {
+      add(rule, name, d.syntax, Array.isArray(d.initial) ? undefined : d.initial, d.mdn_url || r.mdn_url);
+    }
+  }
+  // Prefixed names under which browsers shipped a descriptor take its values.
+  for (const d of [...byKey.values()]) {
+    const feature = (bcd.css['at-rules'][d.rule.slice(1)] || {})[d.name];
+    if (!feature) continue;
+    for (const [, s] of statements(feature)) if (s.prefix) add(d.rule, s.prefix + d.name, d.syntax, d.initial, d.href);
+  }
+  return [...byKey.values()].sort((x, y) => (x.rule < y.rule ? -1 : x.rule > y.rule ? 1 : x.name < y.name ? -1 : 1));
 }
 
 export function atRules() {
@@ -149,11 +255,14 @@ export function pseudoNames() {
     else if (VENDOR.test(name)) add(`:${name}`);
     // Prefixed and older names of a standard pseudo-class or pseudo-element.
     const colons = description.includes('::') || webref.selectors.some((s) => s.name === `::${name}`) ? '::' : ':';
-    for (const s of statements(f)) {
+    for (const [, s] of statements(f)) {
       if (s.prefix) add(colons + s.prefix + name);
       else add(s.alternative_name.startsWith(':') ? s.alternative_name : colons + s.alternative_name);
     }
   }
+  // Those browsers ship that no data set lists.
+  for (const [name] of EXTRA_PSEUDO_ELEMENTS) add(`::${name}`);
+  for (const [name] of EXTRA_PSEUDO_CLASSES) add(`:${name}`);
   // Pseudo-elements that CSS 2 wrote with one colon stay pseudo-elements.
   for (const e of ['before', 'after', 'first-line', 'first-letter']) classes.delete(e);
   for (const e of elements) classes.delete(e);
