@@ -36,11 +36,14 @@ QuickJumpBox::QuickJumpBox(QWidget* parent) : QWidget(parent) {
 }
 
 void QuickJumpBox::Show(const TCssRoot* document) {
-  combo_->clear();
-  if (document) {
+  std::vector<QuickJumpEntry> entries;
+  if (document) entries = QuickJumpEntries(*document);
+  // Most keystrokes change no rule: filling the list again would cost more than the analysis.
+  if (entries != shown_) {
+    combo_->clear();
     const QIcon icon = NavigatorIcon(kEntryImage);
-    for (const QuickJumpEntry& entry : QuickJumpEntries(*document))
-      combo_->addItem(icon, FromUtf8(entry.Text), entry.NodeId);
+    for (const QuickJumpEntry& entry : entries) combo_->addItem(icon, FromUtf8(entry.Text), entry.NodeId);
+    shown_ = std::move(entries);
   }
   combo_->setCurrentIndex(-1);
 }

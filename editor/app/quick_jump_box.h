@@ -3,6 +3,9 @@
 // Choosing an entry asks the main window to select that rule.
 
 #include <QWidget>
+#include <vector>
+
+#include "editor/core/navigator_tree.h"
 
 class QComboBox;
 class QLabel;
@@ -30,6 +33,7 @@ signals:
 private:
   QLabel* label_;
   QComboBox* combo_;
+  std::vector<QuickJumpEntry> shown_;  // what the list holds
 };
 
 }  // namespace stylewick

@@ -55,6 +55,7 @@ int NodeImage(const TCSSNode& node);
 struct QuickJumpEntry {
   std::string Text;
   int32_t NodeId = -1;
+  bool operator==(const QuickJumpEntry&) const = default;
 };
 std::vector<QuickJumpEntry> QuickJumpEntries(const TCustomCssRoot& root);
 
