@@ -13,6 +13,11 @@ TCustomCssRoot::TCustomCssRoot() : TCssSelectorNode(this, NodeKind::Root) { Id =
 
 TCustomCssRoot::~TCustomCssRoot() = default;
 
+void TCustomCssRoot::ForgetCheckResults() {
+  checkMemo_.reset();
+  selectorMemo_.reset();
+}
+
 SelectorCheckMemo& TCustomCssRoot::SelectorMemo() {
   if (!selectorMemo_) selectorMemo_ = std::make_unique<SelectorCheckMemo>();
   return *selectorMemo_;

@@ -88,6 +88,8 @@ public:
   // What the parser found about declarations in earlier parses of this root.
   DeclarationCheckMemo& CheckMemo();
   SelectorCheckMemo& SelectorMemo();
+  // Forgets what earlier parses found, so the next parse checks everything afresh.
+  void ForgetCheckResults();
 
 private:
   std::unique_ptr<DeclarationCheckMemo> checkMemo_;

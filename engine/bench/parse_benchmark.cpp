@@ -39,9 +39,19 @@ std::string SyntheticSheet(size_t size) {
   return sheet;
 }
 
-void Analyse(benchmark::State& state, const std::string& text, const std::string& specificationFile = "") {
+// fresh: every analysis is the document's first, with nothing remembered
+// from the one before (as on opening a file); otherwise each one repeats the
+// last (as after a keystroke).
+void Analyse(benchmark::State& state, const std::string& text, const std::string& specificationFile = "",
+             bool fresh = false) {
   AnalysedDocument doc(specificationFile);
+  doc.Analyse(text);  // compiles the expressions the text needs, once per dictionary
   for (auto _ : state) {
+    if (fresh) {
+      state.PauseTiming();
+      doc.ForgetCheckResults();
+      state.ResumeTiming();
+    }
     doc.Analyse(text);
     benchmark::DoNotOptimize(doc.NodeCount);
   }
@@ -69,6 +79,22 @@ void BM_BootstrapLevel3(benchmark::State& state) {
   Analyse(state, text, STYLEWICK_SPECIFICATIONS "/CSS Level 3.lex");
 }
 
+void BM_BootstrapLevel3Fresh(benchmark::State& state) {
+  static const std::string text = ReadFileBytes(STYLEWICK_TEST_DATA "/real/bootstrap.css");
+  Analyse(state, text, STYLEWICK_SPECIFICATIONS "/CSS Level 3.lex", true);
+}
+
+// Loading the level and analysing a small sheet in a new document: the
+// expressions the sheet needs are compiled first.
+void BM_SmallSheetCold(benchmark::State& state) {
+  static const std::string text = ReadFileBytes(STYLEWICK_TEST_DATA "/real/normalize.css");
+  for (auto _ : state) {
+    AnalysedDocument doc(STYLEWICK_SPECIFICATIONS "/CSS Level 3.lex");
+    doc.Analyse(text);
+    benchmark::DoNotOptimize(doc.NodeCount);
+  }
+}
+
 void BM_Normalize(benchmark::State& state) {
   static const std::string text = ReadFileBytes(STYLEWICK_TEST_DATA "/real/normalize.css");
   Analyse(state, text);
@@ -81,6 +107,8 @@ void BM_Synthetic(benchmark::State& state) {
 
 BENCHMARK(BM_Bootstrap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BootstrapLevel3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootstrapLevel3Fresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallSheetCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Normalize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Synthetic)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
