@@ -74,6 +74,18 @@ void BM_Normalize(benchmark::State& state) {
   Analyse(state, text);
 }
 
+// A first use: the level loaded and a stylesheet analysed by a fresh document,
+// so every expression the stylesheet needs is compiled again.
+void BM_Level3Cold(benchmark::State& state, const char* file) {
+  const std::string text = ReadFileBytes(STYLEWICK_TEST_DATA "/real/" + std::string(file));
+  for (auto _ : state) {
+    AnalysedDocument doc(STYLEWICK_SPECIFICATIONS "/CSS Level 3.lex");
+    doc.Analyse(text);
+    benchmark::DoNotOptimize(doc.NodeCount);
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
 void BM_Synthetic(benchmark::State& state) {
   std::string text = SyntheticSheet(static_cast<size_t>(state.range(0)));
   Analyse(state, text);
@@ -81,6 +93,8 @@ void BM_Synthetic(benchmark::State& state) {
 
 BENCHMARK(BM_Bootstrap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BootstrapLevel3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Level3Cold, normalize, "normalize.css")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Level3Cold, bootstrap, "bootstrap.css")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Normalize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Synthetic)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 

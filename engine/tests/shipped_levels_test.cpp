@@ -12,6 +12,7 @@
 #include "engine/spec_file.h"
 #include "engine/value_check.h"
 #include "engine/value_regex.h"
+#include "level_document.h"
 #include "services/file_io.h"
 #include "services/text_util.h"
 
@@ -19,31 +20,12 @@ namespace stylewick {
 namespace {
 
 const std::string kRepository = STYLEWICK_TEST_DATA "/../../..";
-const std::string kDataFolder = kRepository + "/data/css/";
+const std::string kDataFolder = testing::kShippedDataFolder;
 const std::string kLevelsData = STYLEWICK_TEST_DATA "/levels/";
 const std::vector<std::string> kLevels = {"CSS Level 1.lex", "CSS Level 2.lex", "CSS Level 3.lex"};
 
-struct Message {
-  MessageType type;
-  int32_t position;
-  std::string text;
-};
-
-// A document under one shipped level that keeps what the parser reports.
-class LevelDocument : public TCssRoot {
-public:
-  explicit LevelDocument(const std::string& level) {
-    LoadDictionary(*this, kDataFolder + level);
-    OnParserError = [this](TCustomCssRoot&, int32_t position, MessageSource, const std::string& text,
-                           MessageType type) { messages.push_back({type, position, text}); };
-  }
-  const TAttributesList& Dict() const { return Dictionary().Dictionary(); }
-  void Check(const std::string& text) {
-    messages.clear();
-    Parse(text);
-  }
-  std::vector<Message> messages;
-};
+using testing::LevelDocument;
+using testing::Message;
 
 std::vector<const TCssPropertyNode*> DeclarationsOf(const TCSSNode& rule) {
   std::vector<const TCssPropertyNode*> out;
