@@ -117,10 +117,11 @@ bool FontListTest(std::string_view value, std::string_view genericFonts, uint8_t
   return !malformed && generic;
 }
 
-// var() and env() take their values when the page runs.
+// var(), env() and attr() take their values when the page runs.
 bool CannotBeJudgedBeforeRunTime(std::string_view value) {
   for (size_t p = value.find('('); p != std::string_view::npos; p = value.find('(', p + 1))
-    if (p >= 3 && (EqualsNoCase(value.substr(p - 3, 3), "var") || EqualsNoCase(value.substr(p - 3, 3), "env")))
+    if ((p >= 3 && (EqualsNoCase(value.substr(p - 3, 3), "var") || EqualsNoCase(value.substr(p - 3, 3), "env"))) ||
+        (p >= 4 && EqualsNoCase(value.substr(p - 4, 4), "attr")))
       return true;
   return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A regular expression of a value type, compiled once with PCRE2. Matching is
-// bounded, so a pathological expression or value cannot hang the analysis.
+// A regular expression of a value type, compiled once with PCRE2 and to
+// machine code once it has been used a few times. Matching is bounded, so a
+// pathological expression or value cannot hang the analysis. One expression
+// is used by one thread at a time.
 
 #include <memory>
 #include <string>

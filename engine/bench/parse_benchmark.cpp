@@ -84,20 +84,21 @@ void BM_BootstrapLevel3Fresh(benchmark::State& state) {
   Analyse(state, text, STYLEWICK_SPECIFICATIONS "/CSS Level 3.lex", true);
 }
 
-// Loading the level and analysing a small sheet in a new document: the
-// expressions the sheet needs are compiled first.
-void BM_SmallSheetCold(benchmark::State& state) {
+void BM_Normalize(benchmark::State& state) {
   static const std::string text = ReadFileBytes(STYLEWICK_TEST_DATA "/real/normalize.css");
+  Analyse(state, text);
+}
+
+// A first use: the level loaded and a stylesheet analysed by a fresh document,
+// so every expression the stylesheet needs is compiled again.
+void BM_Level3Cold(benchmark::State& state, const char* file) {
+  const std::string text = ReadFileBytes(STYLEWICK_TEST_DATA "/real/" + std::string(file));
   for (auto _ : state) {
     AnalysedDocument doc(STYLEWICK_SPECIFICATIONS "/CSS Level 3.lex");
     doc.Analyse(text);
     benchmark::DoNotOptimize(doc.NodeCount);
   }
-}
-
-void BM_Normalize(benchmark::State& state) {
-  static const std::string text = ReadFileBytes(STYLEWICK_TEST_DATA "/real/normalize.css");
-  Analyse(state, text);
+  state.counters["bytes"] = static_cast<double>(text.size());
 }
 
 void BM_Synthetic(benchmark::State& state) {
@@ -108,7 +109,8 @@ void BM_Synthetic(benchmark::State& state) {
 BENCHMARK(BM_Bootstrap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BootstrapLevel3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BootstrapLevel3Fresh)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SmallSheetCold)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Level3Cold, normalize, "normalize.css")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Level3Cold, bootstrap, "bootstrap.css")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Normalize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Synthetic)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 

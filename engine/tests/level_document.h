@@ -1,6 +1,6 @@
 #pragma once
-// A document under one of the shipped CSS levels that keeps what the parser
-// reports, for the tests of the shipped specification files.
+// A document under one of the shipped specification files that keeps what
+// the parser reports, for the tests of the shipped data.
 
 #include <string>
 #include <vector>
@@ -11,9 +11,9 @@
 
 namespace stylewick::testing {
 
-inline const std::string kShippedLevels = STYLEWICK_TEST_DATA "/../../../data/css/";
+inline const std::string kShippedDataFolder = STYLEWICK_TEST_DATA "/../../../data/css/";
 
-struct LevelMessage {
+struct Message {
   MessageType type;
   int32_t position;
   std::string text;
@@ -22,7 +22,7 @@ struct LevelMessage {
 class LevelDocument : public TCssRoot {
 public:
   explicit LevelDocument(const std::string& level) {
-    LoadDictionary(*this, kShippedLevels + level);
+    LoadDictionary(*this, kShippedDataFolder + level);
     OnParserError = [this](TCustomCssRoot&, int32_t position, MessageSource, const std::string& text,
                            MessageType type) { messages.push_back({type, position, text}); };
   }
@@ -31,7 +31,7 @@ public:
     messages.clear();
     Parse(text);
   }
-  std::vector<LevelMessage> messages;
+  std::vector<Message> messages;
 };
 
 }  // namespace stylewick::testing

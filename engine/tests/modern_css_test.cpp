@@ -36,7 +36,7 @@ TEST(ModernCss, ValidModernStylesheetsGiveNoError) {
   testing::LevelDocument doc("CSS Level 3.lex");
   for (const char* sheet : sheets) {
     doc.Check(sheet);
-    for (const testing::LevelMessage& m : doc.messages)
+    for (const testing::Message& m : doc.messages)
       EXPECT_NE(LevelOf(m.type), level::Error) << sheet << "\n  type " << int(m.type) << ": " << m.text;
   }
 }

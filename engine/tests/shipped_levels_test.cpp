@@ -12,7 +12,7 @@
 #include "engine/spec_file.h"
 #include "engine/value_check.h"
 #include "engine/value_regex.h"
-#include "engine/tests/level_document.h"
+#include "level_document.h"
 #include "services/file_io.h"
 #include "services/text_util.h"
 
@@ -20,7 +20,7 @@ namespace stylewick {
 namespace {
 
 const std::string kRepository = STYLEWICK_TEST_DATA "/../../..";
-const std::string kDataFolder = kRepository + "/data/css/";
+const std::string kDataFolder = testing::kShippedDataFolder;
 const std::string kLevelsData = STYLEWICK_TEST_DATA "/levels/";
 const std::vector<std::string> kLevels = {"CSS Level 1.lex", "CSS Level 2.lex", "CSS Level 3.lex"};
 // Real stylesheets of current frameworks (engine/tests/data/real, copied by tools/fetch-real-stylesheets).
@@ -28,8 +28,8 @@ const std::vector<std::string> kRealStylesheets = {"bootstrap.css", "bulma.css",
                                                    "pico.css",      "simple.css", "spectre.css",     "tachyons.css",
                                                    "uswds.css"};
 
-using Message = testing::LevelMessage;
 using testing::LevelDocument;
+using testing::Message;
 
 std::vector<const TCssPropertyNode*> DeclarationsOf(const TCSSNode& rule) {
   std::vector<const TCssPropertyNode*> out;

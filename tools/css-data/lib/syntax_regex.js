@@ -2,12 +2,15 @@
 // property. Every token of the grammar becomes an expression with a leading
 // separator, so juxtaposed tokens need white space between them (or a comma,
 // slash or parenthesis), which keeps the expressions free of ambiguous
-// splits. Where a grammar is recursive, described only in prose or too
-// large, a looser expression takes its place: one that accepts every valid
-// value and still rejects keywords the grammar does not know.
+// splits. Functions are compiled from their own syntax, so their arguments
+// are checked too; a recursive grammar calls its own piece. Where a grammar
+// is described only in prose or too large, a looser expression takes its
+// place: one that accepts every valid value and still rejects keywords the
+// grammar does not know.
 
 import { definitionSyntax } from 'css-tree';
-import { BASE_TYPES, FUNCTION_FAMILIES, PIECES, SEP, callsOf, wordAlternatives } from './base_types.js';
+import { BASE_TYPES, PIECES, SEP, callsOf, wordAlternatives } from './base_types.js';
+import { EXTRA_ALTERNATIVES, MISSING_TYPES } from './browser_syntax.js';
 
 // Bounded alternation repeats at most this long are written out; longer ones
 // become an unbounded repeat.
@@ -64,8 +67,12 @@ export class SyntaxCompiler {
   // properties, types: Map name -> syntax text. Types are looked up without "<>".
   constructor({ properties, types }) {
     this.properties = properties;
-    this.types = types;
+    this.types = new Map([...types, ...Object.entries(MISSING_TYPES)]);
+    for (const [name, alternative] of Object.entries(EXTRA_ALTERNATIVES))
+      this.types.set(name, `${this.types.get(name)} | ${alternative}`);
     this.cache = new Map();
+    this.compiling = new Map();
+    this.single = new Map();
     this.parsed = new Map();
     this.pieces = new Map(Object.entries(PIECES));
     this.nextPiece = 0;
@@ -121,7 +128,11 @@ export class SyntaxCompiler {
     switch (n.type) {
       case 'Keyword': return SEP + escapeRegex(n.name);
       case 'AtKeyword': return SEP + escapeRegex('@' + n.name);
-      case 'String': return SEP + escapeRegex(n.value);
+      case 'String': {
+        // A quoted character such as '[' stands for itself, like a token.
+        const text = n.value.slice(1, -1);
+        return (/^\W+$/.test(text) ? String.raw`\s*` : SEP) + escapeRegex(text);
+      }
       case 'Comma': return String.raw`\s*,`;
       case 'Token': return String.raw`\s*` + escapeRegex(n.value);
       case 'Function': return SEP + escapeRegex(n.name) + String.raw`\(`;
@@ -176,39 +187,79 @@ export class SyntaxCompiler {
     return out.join('');
   }
 
-  // A <type>, <func()> or <'property'> reference.
+  syntaxOf(name) {
+    return name.startsWith("'") ? this.properties.get(name.slice(1, -1)) : this.types.get(name);
+  }
+
+  // A <type>, <func()> or <'property'> reference. A grammar that refers to
+  // itself (an image fading into images) calls its own piece.
   reference(name, state) {
     if (this.cache.has(name)) return this.cache.get(name);
+    if (this.compiling.has(name)) {
+      const own = this.compiling.get(name);
+      own.recursive = true;
+      return `(?&${own.id})`;
+    }
     let out;
-    if (name.endsWith('()')) {
-      out = SEP + escapeRegex(name.slice(0, -2)) + '(?&b)';
-    } else if (BASE_TYPES[name]) {
+    if (BASE_TYPES[name]) {
       const body = BASE_TYPES[name].body;
       out = SEP + (/^\(\?&\w+\)$/.test(body) ? body : `(?:${body})`);
-    } else if (FUNCTION_FAMILIES[name]) {
-      out = `${SEP}(?:${FUNCTION_FAMILIES[name].map(escapeRegex).join('|')})(?&b)`;
     } else {
-      const syntax = name.startsWith("'") ? this.properties.get(name.slice(1, -1)) : this.types.get(name);
-      if (!syntax) {
+      const syntax = this.syntaxOf(name);
+      if (!syntax && name.endsWith('()')) {
+        // A function known only by name: its arguments are not checked.
+        out = SEP + escapeRegex(name.slice(0, -2)) + '(?&b)';
+      } else if (!syntax) {
         state.loose = true;
         return `${SEP}(?&any)`;
+      } else {
+        const own = { id: `t${this.nextPiece++}`, recursive: false };
+        this.compiling.set(name, own);
+        let body;
+        try {
+          body = this.node(this.parse(syntax), state);
+        } finally {
+          this.compiling.delete(name);
+        }
+        if (this.singleFunction(name)) body = `(?>${body})`;
+        if (own.recursive || body.length >= PIECE_MIN) {
+          this.pieces.set(own.id, body);
+          out = `(?&${own.id})`;
+        } else {
+          out = `(?:${body})`;
+        }
       }
-      if (state.stack.includes(name)) {
-        state.loose = true;
-        state.cut = true;
-        return `(?:${SEP}(?&any))+`;
-      }
-      state.stack.push(name);
-      const cutBefore = state.cut;
-      state.cut = false;
-      out = this.piece(this.node(this.parse(syntax), state));
-      const cut = state.cut;
-      state.cut = cutBefore || cut;
-      state.stack.pop();
-      if (cut) return out;  // depends on the path taken: not cached
     }
     this.cache.set(name, out);
     return out;
+  }
+
+  // Whether every alternative of a grammar is one function call (or url or
+  // colour). Such a match ends at its closing parenthesis, so once found no
+  // other way of matching it can help what follows: it is matched atomically,
+  // which keeps long values of many functions from backtracking into them.
+  singleFunction(name) {
+    if (BASE_TYPES[name]) return name === 'url' || name === 'color';
+    const syntax = this.syntaxOf(name);
+    if (!syntax) return name.endsWith('()');
+    if (this.single.has(name)) return this.single.get(name);
+    this.single.set(name, false);  // while deciding: a grammar that contains itself is not one call
+    const isFunction = (n) => {
+      if (n.type === 'Type') return this.singleFunction(n.name);
+      if (n.type !== 'Group') return false;
+      if (n.terms.length === 1) return isFunction(n.terms[0]);
+      if (n.combinator === '|') return n.terms.every(isFunction);
+      const last = n.terms[n.terms.length - 1];
+      return n.combinator === ' ' && n.terms[0].type === 'Function' && last.type === 'Token' && last.value === ')';
+    };
+    let result = false;
+    try {
+      result = isFunction(this.parse(syntax));
+    } catch (e) {
+      result = false;
+    }
+    this.single.set(name, result);
+    return result;
   }
 
   // What a grammar can hold, gathered through its references.
@@ -235,8 +286,7 @@ export class SyntaxCompiler {
             (base.functions || []).forEach((f) => inv.functions.add(f));
             break;
           }
-          if (FUNCTION_FAMILIES[name]) { FUNCTION_FAMILIES[name].forEach((f) => inv.functions.add(f)); break; }
-          const syntax = name.startsWith("'") ? this.properties.get(name.slice(1, -1)) : this.types.get(name);
+          const syntax = this.syntaxOf(name);
           if (!syntax) { inv.anything = true; break; }
           visit(this.parse(syntax));
           break;
@@ -286,7 +336,7 @@ export class SyntaxCompiler {
           const name = n.type === 'Property' ? `'${n.name}'` : n.name;
           if (seen.has(name) || BASE_TYPES[name] || name.endsWith('()')) break;
           seen.add(name);
-          const s = name.startsWith("'") ? this.properties.get(name.slice(1, -1)) : this.types.get(name);
+          const s = this.syntaxOf(name);
           if (s) visit(this.parse(s), depth + 1);
           break;
         }
