@@ -38,10 +38,20 @@ std::string Prefix(size_t bytes) {
   return text.substr(0, end == std::string::npos ? text.size() : end + 2);
 }
 
+// Bootstrap repeated up to about bytes.
+std::string Repeated(size_t bytes) {
+  const std::string once = ReadFileBytes(kBootstrap);
+  std::string text;
+  while (text.size() < bytes) text += once;
+  return text;
+}
+
+// bytes: a prefix of Bootstrap that long; 0: Bootstrap; above Bootstrap's size: Bootstrap repeated.
 void Keystroke(benchmark::State& state, size_t bytes) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/sheet.css").toStdString();
-  WriteFileAtomically(path, bytes ? Prefix(bytes) : ReadFileBytes(kBootstrap));
+  const size_t bootstrap = ReadFileBytes(kBootstrap).size();
+  WriteFileAtomically(path, bytes == 0 ? ReadFileBytes(kBootstrap) : bytes > bootstrap ? Repeated(bytes) : Prefix(bytes));
   SilentDialogs dialogs;
   ConfigFiles files(ConfigPaths((dir.path() + "/config").toStdString(), STYLEWICK_SOURCE_DIR), nullptr);
   ConfigurationStore store(files);
@@ -74,9 +84,11 @@ void Keystroke(benchmark::State& state, size_t bytes) {
 
 void BM_Keystroke30KB(benchmark::State& state) { Keystroke(state, 30 * 1024); }
 void BM_KeystrokeBootstrap(benchmark::State& state) { Keystroke(state, 0); }
+void BM_Keystroke5MB(benchmark::State& state) { Keystroke(state, 5 << 20); }
 
 BENCHMARK(BM_Keystroke30KB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_KeystrokeBootstrap)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_Keystroke5MB)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
 }  // namespace
 }  // namespace stylewick
