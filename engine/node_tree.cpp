@@ -113,6 +113,8 @@ void TCssSelectorNode::ParseSelector() {
 
 TCSSNode* TCssSelectorNode::AddChild(std::unique_ptr<TCSSNode> child) {
   child->Parent = this;
+  // Most blocks hold a few children: one allocation instead of a doubling series.
+  if (Children.capacity() == 0) Children.reserve(8);
   Children.push_back(std::move(child));
   return Children.back().get();
 }
