@@ -23,6 +23,7 @@ const char* KindName(NodeKind kind) {
     case NodeKind::HtmlCommentEnd: return "html-comment-end";
     case NodeKind::CDataStart: return "cdata-start";
     case NodeKind::CDataEnd: return "cdata-end";
+    case NodeKind::DeepBlock: return "deep-block";
     case NodeKind::Root: return "root";
   }
   return "unknown";

@@ -61,9 +61,32 @@ bool IsLineAtRule(const TCSSNode* n) {
 
 TCssSelectorNode::TCssSelectorNode(TCustomCssRoot* root, NodeKind kind) : TCSSNode(root, kind) {}
 
-TCssSelectorNode::~TCssSelectorNode() = default;
+namespace {
 
-void TCssSelectorNode::Clear() { Children.clear(); }
+// Frees the nodes and everything below them without recursion: a block that
+// holds children waits in a list of its own until they are taken out, so no
+// destructor ever meets a child.
+void FreeNodes(std::vector<std::unique_ptr<TCSSNode>>& nodes) {
+  std::vector<std::unique_ptr<TCSSNode>> blocks;
+  auto take = [&blocks](std::vector<std::unique_ptr<TCSSNode>>& children) {
+    for (auto& child : children)
+      if (IsSelectorNode(child.get()) && !static_cast<TCssSelectorNode&>(*child).Children.empty())
+        blocks.push_back(std::move(child));
+    children.clear();  // the leaves and the empty blocks
+  };
+  take(nodes);
+  while (!blocks.empty()) {
+    std::unique_ptr<TCSSNode> block = std::move(blocks.back());
+    blocks.pop_back();
+    take(static_cast<TCssSelectorNode&>(*block).Children);
+  }
+}
+
+}  // namespace
+
+TCssSelectorNode::~TCssSelectorNode() { FreeNodes(Children); }
+
+void TCssSelectorNode::Clear() { FreeNodes(Children); }
 
 std::string TCssSelectorNode::BlockText() const {
   if (Folded && !HiddenText.empty()) return HiddenText;

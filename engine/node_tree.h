@@ -30,6 +30,7 @@ enum class NodeKind : uint8_t {
   HtmlCommentEnd,
   CDataStart,
   CDataEnd,
+  DeepBlock,       // TCssDeepBlockNode
 };
 
 class TCSSNode {
@@ -67,13 +68,16 @@ bool IsWrapperToken(const TCSSNode* n);
 std::string AtKeywordWord(std::string_view text);
 
 // A rule: selector text plus declaration block; also the base of every
-// block-capable node.
+// block-capable node. A tree is freed without recursion, so no depth of
+// nesting can exhaust the stack; the parser also keeps trees at most
+// kMaxBlockNesting blocks deep (engine/parser.h), so the walks over a parsed
+// tree may recurse.
 class TCssSelectorNode : public TCSSNode {
 public:
   explicit TCssSelectorNode(TCustomCssRoot* root, NodeKind kind = NodeKind::Rule);
   ~TCssSelectorNode() override;
 
-  virtual void Clear();  // frees every child
+  virtual void Clear();  // frees every child, however deep they nest
   TCSSNode* AddChild(std::unique_ptr<TCSSNode> child);
 
   // The parsed selector list of Text, parsed on first use without checks.
@@ -179,6 +183,14 @@ public:
 class TCssUnknownNode : public TCSSNode {
 public:
   explicit TCssUnknownNode(TCustomCssRoot* root) : TCSSNode(root, NodeKind::Unknown) {}
+};
+
+// A block nested deeper than the parser follows, kept unparsed: Text is its
+// source from its selector (or its "{") to its closing "}" (or the end of the
+// text), byte for byte, and EndPos = StopPos lies just past that.
+class TCssDeepBlockNode : public TCSSNode {
+public:
+  explicit TCssDeepBlockNode(TCustomCssRoot* root) : TCSSNode(root, NodeKind::DeepBlock) {}
 };
 
 class TCssHTMLCommentStartNode : public TCssCommentNode {

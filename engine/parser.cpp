@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/block_end.h"
 #include "engine/css_root.h"
 #include "engine/declaration_check.h"
 #include "engine/dictionary.h"
@@ -173,6 +174,8 @@ private:
   // --- the steps
   bool AtKeyword(size_t i);  // false: reading stops
   void OpenBlock(size_t i);
+  size_t KeepDeepBlock(size_t i);  // returns the offset past the block
+  void AbsorbComments(int32_t from);
   void CloseBlock(size_t i);
   void Semicolon(size_t i);
   void MakeLineAtRule(int state, int32_t endLocal, int32_t stopLocal);
@@ -208,6 +211,7 @@ private:
   bool crEscaped_ = false;
 
   bool bracketOpen_ = false;
+  bool bracketReported_ = false;  // within the current run of unclosed "["
   size_t bracketAt_ = 0;
   int parenDepth_ = 0;
   size_t parenAt_ = 0;
@@ -215,9 +219,11 @@ private:
   bool urlStarted_ = false;
 
   bool braceSeen_ = false;
+  bool strayReported_ = false;  // since the last block opened
   size_t lastBrace_ = 0;
   bool pendingSubset_ = false;
   bool ruleSeen_ = false;
+  bool deepReported_ = false;
   bool charsetSeen_ = false;
   bool otherNodeSeen_ = false;  // a node before which no @charset may stand
 
@@ -323,8 +329,11 @@ void Pass::Run() {
     if (state_ == kTop && !inString_ && !escaped) {
       std::string_view rest = std::string_view(text_).substr(i);
       if (c == '[') {
-        if (bracketOpen_)
+        // A run of "[" that stay open is reported once, at its first.
+        if (bracketOpen_ && !bracketReported_) {
           Report(At(bracketAt_), source::Parser, Snippet(bracketAt_), msg::UnclosedSquareBracket);
+          bracketReported_ = true;
+        }
         bracketOpen_ = true;
         bracketAt_ = i;
       } else if (c == '<' && (StartsWith(rest, "<![CDATA[") || StartsWith(rest, "<[CDATA["))) {
@@ -342,7 +351,7 @@ void Pass::Run() {
         skip_ = 3;
         continue;
       } else if (c == ']') {
-        bracketOpen_ = false;
+        bracketOpen_ = bracketReported_ = false;
         if (StartsWith(rest, "]]>")) {
           if (!cdataOpen_ && !cdataLoneEnd_) {
             cdataLoneEnd_ = true;
@@ -432,7 +441,11 @@ void Pass::Run() {
 
     if (state_ != kComment && !inString_ && !escaped) {
       if (c == '{') {
-        OpenBlock(i);
+        if (frames_.size() < kMaxBlockNesting) {
+          OpenBlock(i);
+        } else {
+          i = KeepDeepBlock(i) - 1;
+        }
         continue;
       }
       if (c == ';') {
@@ -489,6 +502,7 @@ void Pass::OpenBlock(size_t i) {
   frame.brace = static_cast<int32_t>(i);
   pendingSubset_ = false;
   braceSeen_ = true;
+  strayReported_ = bracketReported_ = false;
   lastBrace_ = i;
 
   if (AccBlank() || CurrentDropped()) {
@@ -537,6 +551,48 @@ void Pass::OpenBlock(size_t i) {
   pendingComment_ = nullptr;
 }
 
+// A block opened deeper than kMaxBlockNesting: its whole text, from its
+// selector to its matching "}", becomes one node that no walk descends into.
+// It is reported once per parse, however many there are.
+size_t Pass::KeepDeepBlock(size_t i) {
+  const size_t end = BlockEnd(text_, i);
+  const size_t start = AccBlank() ? i : static_cast<size_t>(accStart_);
+  if (!deepReported_) {
+    deepReported_ = true;
+    Report(At(i), source::Parser,
+           "Blocks nested deeper than " + std::to_string(kMaxBlockNesting) + " levels are kept as text",
+           msg::UnclosedBlock);
+  }
+  AbsorbComments(At(start));
+  auto node = std::make_unique<TCssDeepBlockNode>(&root_);
+  node->Text = text_.substr(start, end - start);
+  node->StartPos = At(start);
+  node->EndPos = node->StopPos = At(end);
+  Attach(std::move(node));
+  otherNodeSeen_ = true;
+  braceSeen_ = true;
+  strayReported_ = bracketReported_ = false;
+  lastBrace_ = i;
+  pendingSubset_ = false;
+  backslashes_ = 0;
+  state_ = ContentState();
+  ClearAcc();
+  pendingComment_ = nullptr;
+  return end;
+}
+
+// Comments met while a deep block's selector was collected are part of its
+// text: they leave the tree, so no byte is held twice.
+void Pass::AbsorbComments(int32_t from) {
+  auto& children = Current().Children;
+  auto& nodes = root_.Nodes;
+  while (!children.empty() && IsCommentNode(children.back().get()) && children.back()->StartPos >= from &&
+         !nodes.empty() && nodes.back() == children.back().get()) {
+    nodes.pop_back();
+    children.pop_back();
+  }
+}
+
 // Text collected when a block closes or the text ends without its terminator.
 void Pass::FinishPendingText() {
   if (AccBlank()) return;
@@ -562,7 +618,9 @@ void Pass::CloseFrame(Frame& frame, size_t closeLocal, bool closed) {
 
 void Pass::CloseBlock(size_t i) {
   if (frames_.empty()) {
-    if (braceSeen_) Report(At(lastBrace_), source::Parser, Snippet(i), msg::DoubleClosedBlock);
+    // Stray braces are reported once until the next block opens.
+    if (braceSeen_ && !strayReported_) Report(At(lastBrace_), source::Parser, Snippet(i), msg::DoubleClosedBlock);
+    strayReported_ = true;
     // What stood before a stray "}" cannot start the next rule.
     ClearAcc();
     state_ = kTop;
@@ -699,7 +757,10 @@ void Pass::End() {
 
   if (bracketOpen_) Report(At(bracketAt_), source::SelectorParser, Snippet(bracketAt_), msg::UnclosedSquareBracket);
   if (parenDepth_ > 0) Report(At(parenAt_), source::Parser, Snippet(parenAt_), msg::UnclosedBracket);
-  for (const Frame& f : open) Report(At(f.brace), source::Parser, "", msg::UnexpectedEndOfSheet);
+  // Once, at the outermost open block: closing it closes every block inside.
+  if (!open.empty())
+    Report(At(open.front().brace), source::Parser,
+           open.size() > 1 ? std::to_string(open.size()) + " blocks left open" : "", msg::UnexpectedEndOfSheet);
   if (commentUnclosed) Report(At(n > 0 ? n - 1 : 0), source::Parser, "", msg::UnexpectedEndOfComment);
   if (htmlOpen_) Report(htmlOpenAt_, source::Parser, "<!--", msg::UnclosedHtmlComment);
   if (htmlLoneEnd_) Report(htmlLoneEndAt_, source::Parser, "-->", msg::SingleClosedHtmlComment);

@@ -4,11 +4,17 @@
 // root parses through it (TCustomCssRoot::Parse): documents and the reader
 // of a specification file alike.
 
+#include <cstddef>
 #include <string>
 
 namespace stylewick {
 
 class TCustomCssRoot;
+
+// How many blocks deep the parser follows nesting. A block opened deeper is
+// reported once and kept whole as text (TCssDeepBlockNode): browsers cap
+// nesting too, and no walk over a tree can then run out of stack.
+inline constexpr size_t kMaxBlockNesting = 256;
 
 // Rebuilds root's whole tree from text; root.Source becomes text and every
 // offset is shifted by root.PositionOffset. Findings go to root.OnParserError,

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/css_root.h"
+#include "engine/parser.h"
 #include "engine/selector_parser.h"
 #include "services/text_util.h"
 
@@ -18,7 +19,7 @@ public:
   std::string Run() {
     for (size_t i = 0; i < root_.Nodes.size(); ++i)
       if (root_.Nodes[i]->Id != static_cast<int32_t>(i)) return Fail(root_.Nodes[i], "Id is not its index in Nodes");
-    Visit(root_, begin_, end_);
+    Visit(root_, begin_, end_, 0);
     if (problem_.empty() && seen_ != root_.Nodes.size()) problem_ = "Nodes and the tree hold different nodes";
     if (problem_.empty() && root_.NodeCount != static_cast<int32_t>(root_.Nodes.size()))
       problem_ = "NodeCount differs from the number of nodes";
@@ -30,7 +31,7 @@ private:
     return "node " + std::to_string(n->Id) + " \"" + n->Text.substr(0, 40) + "\": " + what;
   }
 
-  void Visit(const TCssSelectorNode& parent, int32_t from, int32_t to) {
+  void Visit(const TCssSelectorNode& parent, int32_t from, int32_t to, size_t depth) {
     int32_t previousEnd = from;    // of the last sibling that is not a comment
     int32_t previousStart = from;
     for (const auto& child : parent.Children) {
@@ -53,15 +54,18 @@ private:
         if (!rule->Children.empty() || rule->BlockEnd > 0) {
           if (rule->BlockStart <= rule->EndPos || rule->BlockEnd < rule->BlockStart)
             return void(problem_ = Fail(n, "block offsets out of order"));
-          Visit(*rule, rule->BlockStart, rule->BlockEnd);
+          if (depth >= kMaxBlockNesting) return void(problem_ = Fail(n, "nested deeper than the parser follows"));
+          Visit(*rule, rule->BlockStart, rule->BlockEnd, depth + 1);
         }
       }
     }
   }
 
   void CheckText(const TCSSNode* n) {
-    if (!(IsSelectorNode(n) || IsProperty(n)) || !problem_.empty()) return;
     std::string_view source(root_.Source);
+    if (n->Kind() == NodeKind::DeepBlock && source.substr(n->StartPos - begin_, n->StopPos - n->StartPos) != n->Text)
+      return void(problem_ = Fail(n, "a deep block's Text is not its source"));
+    if (!(IsSelectorNode(n) || IsProperty(n)) || !problem_.empty()) return;
     std::string_view span = source.substr(n->StartPos - begin_, n->EndPos - n->StartPos);
     if (span.find("/*") != std::string_view::npos) return;
     if (TrimView(span) != n->Text) problem_ = Fail(n, "Text differs from its source \"" + std::string(span.substr(0, 40)) + "\"");

@@ -15,7 +15,9 @@ class TSelectorParser;
 // - offsets lie inside the text, StartPos <= EndPos <= StopPos, and children
 //   lie inside their parent's block in source order;
 // - for rules and declarations whose source holds no comment, the trimmed
-//   source between StartPos and EndPos is the node's Text.
+//   source between StartPos and EndPos is the node's Text; a deep block's
+//   Text is its source between StartPos and StopPos, byte for byte;
+// - no block lies more than kMaxBlockNesting blocks deep.
 std::string CheckTreeInvariants(const TCustomCssRoot& root);
 
 // What a written selector list must keep, as one line per group: per simple

@@ -271,6 +271,7 @@ std::string Writer::InnerText(const TCSSNode& n, bool tightComments) const {
   switch (n.Kind()) {
     case NodeKind::Comment: return tightComments ? "/*" + n.Text + "*/" : "/* " + n.Text + " */";
     case NodeKind::Unknown: return CommentedByParser(n.Text);
+    case NodeKind::DeepBlock: return n.Text;  // never parsed, so written as it came
     default: break;
   }
   // Wrapper tokens stay the tokens they are, so a page's stylesheet keeps its wrappers.

@@ -4,7 +4,9 @@
 // per line), for the whole document ("Format all"), for one rule ("Format
 // selector") and for the sweeper, which comments out or drops bad
 // declarations. Every block is written with its children as blocks, however
-// deep they nest; no rule, declaration, at-rule or comment of the tree is lost.
+// deep they nest; no rule, declaration, at-rule or comment of the tree is lost,
+// and a block nested too deep to be parsed is written as its source text. The
+// walk recurses once per block level, which the parser bounds (kMaxBlockNesting).
 
 #include <cstdint>
 #include <string>

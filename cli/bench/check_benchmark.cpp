@@ -1,9 +1,11 @@
 // stylewick-cli check on a 1 MB stylesheet (a real framework stylesheet
-// repeated), timed as a whole run of the program: process start, loading
-// "CSS Level 3", reading, analysing and writing every message.
+// repeated, or one character or token repeated), timed as a whole run of the
+// program: process start, loading "CSS Level 3", reading, analysing and
+// writing every message.
 
 #include <benchmark/benchmark.h>
 
+#include "engine/tests/hostile_sheets.h"
 #include "run_cli.h"
 
 namespace stylewick::cli::testing {
@@ -44,6 +46,28 @@ void BM_StartOnly(benchmark::State& state) {
   WriteBytes(empty, "");
   for (auto _ : state) benchmark::DoNotOptimize(RunCli({"check", empty}).status);
 }
+
+// A hostile sheet, checked to text lines or to JSON.
+void BM_CheckHostile(benchmark::State& state, const char* token, bool json) {
+  const std::string file = ScratchFolder("benchmark-hostile") + "/sheet.css";
+  WriteBytes(file, stylewick::testing::HostileText(token));
+  std::vector<std::string> args = {"check", file};
+  if (json) args.insert(args.begin() + 1, {"--format", "json"});
+  for (auto _ : state) {
+    CliResult r = RunCli(args);
+    if (r.status != 0 && r.status != 1) state.SkipWithError(("check did not finish: " + r.err).c_str());
+  }
+}
+
+const bool kHostileRegistered = [] {
+  for (const stylewick::testing::HostileSheet& sheet : stylewick::testing::kHostileSheets)
+    for (bool json : {false, true})
+      benchmark::RegisterBenchmark((std::string("BM_CheckHostile/") + sheet.Name + (json ? "/json" : "/text")).c_str(),
+                                   BM_CheckHostile, sheet.Token, json)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+  return true;
+}();
 
 BENCHMARK(BM_CheckText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CheckJson)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -84,6 +84,10 @@ void CssEditor::SetUtf8Text(const std::string& text) {
   SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
   SendScintilla(SCI_CLEARALL);
   SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(text.size()), text.data());
+  // Styled whole at once: the caret placement below lays out a long line with
+  // its final styles, so the first paint reuses that layout instead of
+  // measuring the line again (a megabyte on one line takes a second each time).
+  SendScintilla(SCI_COLOURISE, 0UL, -1L);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETSAVEPOINT);

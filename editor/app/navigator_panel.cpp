@@ -122,6 +122,7 @@ QTreeWidgetItem* NavigatorPanel::MakeItem(const NavigatorRow& row) {
   item->setIcon(0, NavigatorIcon(row.Image));
   item->setData(0, kNodeRole, row.NodeId);
   if (!row.IsGroup()) items_.insert(row.NodeId, item);
+  // Rows nest as the parsed tree does, at most kMaxBlockNesting deep.
   for (const NavigatorRow& child : row.Children) item->addChild(MakeItem(child));
   return item;
 }

@@ -5,16 +5,22 @@
 #include "engine/css_root.h"
 #include "engine/node_tree.h"
 #include "engine/selector_parser.h"
+#include "services/text_encoding.h"
 #include "services/text_util.h"
 
 namespace stylewick {
 
 namespace {
 
+// Text the parser kept without reading it: an unknown at-rule, or a block nested too deep.
+bool IsUnparsed(const TCSSNode& node) {
+  return node.Kind() == NodeKind::Unknown || node.Kind() == NodeKind::DeepBlock;
+}
+
 bool Shown(const TCSSNode& node, int bits) {
   if (IsProperty(&node)) return bits & navvisible::Properties;
   if (IsCommentNode(&node)) return bits & navvisible::Comments;
-  if (node.Kind() == NodeKind::Unknown) return bits & navvisible::UnknownObjects;
+  if (IsUnparsed(node)) return bits & navvisible::UnknownObjects;
   if (IsExactRule(&node)) return true;
   return bits & navvisible::AtRules;
 }
@@ -27,7 +33,8 @@ NavigatorRow NodeRow(const TCSSNode& node, int bits) {
   row.StartPos = node.StartPos;
   row.EndPos = node.EndPos;
   row.StopPos = node.StopPos;
-  // Declarations, nested rules and the rules of media and other block at-rules.
+  // Declarations, nested rules and the rules of media and other block at-rules;
+  // the parser keeps trees at most kMaxBlockNesting deep, so this may recurse.
   if (IsSelectorNode(&node))
     for (const auto& child : static_cast<const TCssSelectorNode&>(node).Children)
       if (Shown(*child, bits)) row.Children.push_back(NodeRow(*child, bits));
@@ -88,7 +95,7 @@ std::vector<NavigatorRow> GroupedRows(const TCustomCssRoot& root, int bits, bool
       group = kNone;  // only inside rules
     else if (IsCommentNode(&node))
       group = comments;
-    else if (node.Kind() == NodeKind::Unknown)
+    else if (IsUnparsed(node))
       group = unknowns;
     else
       group = atRules;
@@ -103,8 +110,10 @@ std::vector<NavigatorRow> GroupedRows(const TCustomCssRoot& root, int bits, bool
 }  // namespace
 
 std::string NavigatorText(std::string_view text) {
+  const bool cut = text.size() > kNavigatorTextBytes;
+  if (cut) text = text.substr(0, Utf8PrefixLength(text, kNavigatorTextBytes));
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + (cut ? 3 : 0));
   for (char c : text) {
     if (c == '\r') continue;
     if (c == '\n')
@@ -112,6 +121,7 @@ std::string NavigatorText(std::string_view text) {
     else
       out += c;
   }
+  if (cut) out += "\xE2\x80\xA6";
   return out;
 }
 
@@ -122,7 +132,8 @@ int NodeImage(const TCSSNode& node) {
     case NodeKind::Import: return navimage::Import;
     case NodeKind::Media: return navimage::Media;
     case NodeKind::Charset: return navimage::Charset;
-    case NodeKind::Unknown: return navimage::UnknownObject;
+    case NodeKind::Unknown:
+    case NodeKind::DeepBlock: return navimage::UnknownObject;
     default: return navimage::Other;
   }
 }

@@ -4,6 +4,7 @@
 // of each rule's selector; and the entries of the "Quick jump" list.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ std::vector<NavigatorRow> NavigatorRows(const TCustomCssRoot& root, const Naviga
 std::vector<std::string> NavigatorColumns(const NavigatorRow& row);
 
 // A node's text on one line: carriage returns removed, line feeds shown as " ¶ ".
+// A text longer than kNavigatorTextBytes is cut there (at a character) and
+// ends in "…": a row is read at a glance, and a block kept as text may run
+// to megabytes.
+inline constexpr size_t kNavigatorTextBytes = 1024;
 std::string NavigatorText(std::string_view text);
 int NodeImage(const TCSSNode& node);
 

@@ -12,6 +12,7 @@ ComponentDescription DescribeComponent(const TCSSNode* node) {
     case NodeKind::Import: d = {" - @import rule", "Delete @import", true}; break;
     case NodeKind::Charset: d = {" - @charset rule", "Delete @charset", true}; break;
     case NodeKind::Unknown: d = {" - Unknown", "Delete unknown node", false}; break;
+    case NodeKind::DeepBlock: d = {" - Nested too deep", "Delete block", false}; break;
     case NodeKind::Comment: d.DeleteCaption = "Delete comment"; break;
     case NodeKind::Rule:
       d.DeleteCaption = "Delete selector";

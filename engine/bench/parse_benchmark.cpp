@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "heap_counter.h"
+#include "hostile_sheets.h"
 #include "engine/analysis.h"
 #include "engine/spec_file.h"
 #include "parse_fixture.h"
@@ -105,6 +106,20 @@ void BM_Synthetic(benchmark::State& state) {
   std::string text = SyntheticSheet(static_cast<size_t>(state.range(0)));
   Analyse(state, text);
 }
+
+// One character or token repeated to a megabyte, under CSS Level 3 as the
+// command line checks it.
+void BM_Hostile(benchmark::State& state, const char* token) {
+  static const std::string spec = STYLEWICK_SPECIFICATIONS "/CSS Level 3.lex";
+  Analyse(state, testing::HostileText(token), spec);
+}
+
+const bool kHostileRegistered = [] {
+  for (const testing::HostileSheet& sheet : testing::kHostileSheets)
+    benchmark::RegisterBenchmark((std::string("BM_Hostile/") + sheet.Name).c_str(), BM_Hostile, sheet.Token)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 BENCHMARK(BM_Bootstrap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BootstrapLevel3)->Unit(benchmark::kMillisecond);

@@ -195,6 +195,24 @@ TEST_F(TreeTest, KindTestsFollowTheClassTree) {
   EXPECT_FALSE(IsSelectorNode(&unknown));
 }
 
+// Trees are freed without recursion: no depth of nesting exhausts the stack.
+TEST(NodeTree, FreesATreeOfAnyDepth) {
+  constexpr int kDepth = 500'000;  // far past what recursion on an 8 MB stack survives
+  auto build = [](TCustomCssRoot& root) {
+    TCssSelectorNode* inner = &root;
+    for (int k = 0; k < kDepth; ++k)
+      inner = static_cast<TCssSelectorNode*>(inner->AddChild(std::make_unique<TCssSelectorNode>(&root)));
+    inner->AddChild(std::make_unique<TCssPropertyNode>(&root));
+  };
+  TCustomCssRoot cleared;
+  build(cleared);
+  cleared.Clear();
+  EXPECT_TRUE(cleared.Children.empty());
+  auto destroyed = std::make_unique<TCustomCssRoot>();
+  build(*destroyed);
+  destroyed.reset();
+}
+
 TEST(TextUtil, Unquote) {
   EXPECT_EQ(Unquote("  \"a b\"  "), "a b");
   EXPECT_EQ(Unquote("'x'"), "x");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "services/text_util.h"
+#include "engine/parser.h"
+#include "engine/tree_invariants.h"
+#include "hostile_sheets.h"
 #include "parse_fixture.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 namespace {
@@ -218,7 +221,10 @@ TEST(Parser, BlockReports) {
   } cases[] = {
       {"a { display: block", {msg::UnexpectedEndOfSheet}, 2},
       {"@media print { a {} ", {msg::UnexpectedEndOfSheet}, 13},
+      {"a { b { c { ", {msg::UnexpectedEndOfSheet}, 2},  // once, at the outermost block
       {"a {} }", {msg::DoubleClosedBlock}, 2},
+      {"a {} } } b {} }", {msg::DoubleClosedBlock, msg::DoubleClosedBlock}, 2},  // once per run
+      {"a[[[", {msg::UnclosedSquareBracket, msg::UnclosedSquareBracket}, 1},   // the run, then the last
       {"} a {}", {}, -1},
       {"a[href {}", {msg::UnclosedSquareBracket}, 1},
       {"a { content: calc(1px + (2px) }", {msg::UnclosedBracket}, 17},
@@ -233,6 +239,29 @@ TEST(Parser, BlockReports) {
       EXPECT_EQ(doc.reports[0].position, c.firstPosition) << c.text;
     }
   }
+}
+
+TEST(Parser, BlocksNestedTooDeepAreKeptAsText) {
+  const std::string deep = "b /* c */ { x: \"}\"; d { } }";
+  const std::string above = testing::Repeated("a{", kMaxBlockNesting);
+  RecordingDocument doc;
+  doc.ParseText(above + deep + " width: 1px; " + testing::Repeated("}", kMaxBlockNesting));
+  TCssSelectorNode* innermost = Rule(doc.Children[0].get());
+  for (size_t level = 1; level < kMaxBlockNesting; ++level) innermost = Rule(innermost->Children[0].get());
+  ASSERT_EQ(innermost->Children.size(), 2u);
+  const TCSSNode* kept = innermost->Children[0].get();
+  EXPECT_EQ(kept->Kind(), NodeKind::DeepBlock);
+  EXPECT_EQ(kept->Text, deep);  // the comment in its selector with it, not a node of its own
+  EXPECT_EQ(kept->StartPos, static_cast<int32_t>(above.size()));
+  EXPECT_EQ(kept->EndPos, static_cast<int32_t>(above.size() + deep.size()));
+  EXPECT_EQ(kept->StopPos, kept->EndPos);
+  EXPECT_EQ(Decl(innermost->Children[1].get())->Name, "width");  // parsing goes on after it
+  EXPECT_EQ(doc.NodeCount, static_cast<int32_t>(kMaxBlockNesting) + 2);
+  EXPECT_EQ(CheckTreeInvariants(doc), "");
+  ASSERT_EQ(doc.reports.size(), 1u);
+  EXPECT_EQ(doc.reports[0].type, msg::UnclosedBlock);
+  EXPECT_EQ(doc.reports[0].position, static_cast<int32_t>(above.size() + deep.find('{')));
+  EXPECT_EQ(doc.reports[0].text, "Blocks nested deeper than 256 levels are kept as text");
 }
 
 TEST(Parser, NestedBlocksBecomeChildRules) {

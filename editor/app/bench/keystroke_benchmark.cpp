@@ -4,30 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include <memory>
 
 #include "editor/app/analysis_cycle.h"
+#include "editor/app/bench/bench_window.h"
 #include "editor/app/css_editor.h"
-#include "desktop/dialog_service.h"
 #include "editor/app/document_manager.h"
-#include "editor/app/main_window.h"
-#include "editor/core/config/config_files.h"
-#include "editor/core/config/configuration_store.h"
 #include "services/file_io.h"
 
 namespace stylewick {
 namespace {
-
-class SilentDialogs : public DialogService {
-public:
-  void Notify(QWidget*, Kind, const QString&) override {}
-  Answer Ask(QWidget*, const QString&, bool) override { return Answer::No; }
-  QStringList OpenFileNames(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-  QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
-  bool Run(QDialog&) override { return false; }
-};
 
 const std::string kBootstrap = std::string(STYLEWICK_SOURCE_DIR) + "/engine/tests/data/real/bootstrap.css";
 
@@ -48,25 +33,18 @@ std::string Repeated(size_t bytes) {
 
 // bytes: a prefix of Bootstrap that long; 0: Bootstrap; above Bootstrap's size: Bootstrap repeated.
 void Keystroke(benchmark::State& state, size_t bytes) {
-  QTemporaryDir dir;
-  const std::string path = (dir.path() + "/sheet.css").toStdString();
+  bench::BenchWindow bench;
+  TForm1& window = bench.Window();
+  const std::string path = bench.Path("sheet.css");
   const size_t bootstrap = ReadFileBytes(kBootstrap).size();
   WriteFileAtomically(path, bytes == 0 ? ReadFileBytes(kBootstrap) : bytes > bootstrap ? Repeated(bytes) : Prefix(bytes));
-  SilentDialogs dialogs;
-  ConfigFiles files(ConfigPaths((dir.path() + "/config").toStdString(), STYLEWICK_SOURCE_DIR), nullptr);
-  ConfigurationStore store(files);
-  store.LoadConfiguration();
-  store.Values.Lexer.OutputLevel = 3;  // every message listed
-  auto window = std::make_unique<TForm1>(store, dialogs);
-  window->resize(1280, 820);
-  window->show();
-  if (!window->Files().OpenDocument(path)) {
+  if (!window.Files().OpenDocument(path)) {
     state.SkipWithError("cannot open the stylesheet");
     return;
   }
   QApplication::processEvents();
-  CssEditor& editor = window->Editor();
-  AnalysisCycle& cycle = window->Cycle();
+  CssEditor& editor = window.Editor();
+  AnalysisCycle& cycle = window.Cycle();
   // Typing inside a declaration value in the middle of the text.
   const int at = int(editor.Utf8Text().find(';', editor.Utf8Text().size() / 2));
   editor.SetCaretOffset(at);
@@ -92,12 +70,3 @@ BENCHMARK(BM_Keystroke5MB)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
 }  // namespace
 }  // namespace stylewick
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

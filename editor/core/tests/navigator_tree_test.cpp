@@ -143,6 +143,9 @@ TEST(NavigatorRows, RowsCarryTheNodeColumnsAndImages) {
 TEST(NavigatorText, OneLineWithPilcrowsForLineFeeds) {
   EXPECT_EQ(NavigatorText("a\r\nb\nc\rd"), "a \xC2\xB6 b \xC2\xB6 cd");
   EXPECT_EQ(NavigatorText(""), "");
+  // A long text is cut, never inside a character.
+  const std::string cut = NavigatorText(std::string(kNavigatorTextBytes - 1, 'a') + "\xC3\xA9" + "tail");
+  EXPECT_EQ(cut, std::string(kNavigatorTextBytes - 1, 'a') + "\xE2\x80\xA6");
 }
 
 TEST(QuickJumpEntries, OneEntryPerRuleIncludingTheRulesOfMediaBlocks) {
