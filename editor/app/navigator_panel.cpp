@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "desktop/utf8_text.h"
+#include "editor/core/navigator_shape.h"
 #include "editor/core/navigator_tree.h"
 #include "engine/document.h"
 
@@ -87,6 +88,22 @@ NavigatorPanel::~NavigatorPanel() = default;
 
 void NavigatorPanel::Show(const TCssRoot* document) {
   document_ = document;
+  if (document_) {
+    std::vector<NavigatorRow> rows = NavigatorRows(*document_, settings_, hideEmpty_);
+    // A keystroke inside a declaration only moves the rows after it: their
+    // offsets are updated in place, and building thousands of items again is spared.
+    if (!rows.empty() && SameNavigatorShape(shown_, rows)) {
+      ForEachMovedRow(shown_, rows, [&](const std::vector<int>& path, const NavigatorRow& row) {
+        QTreeWidgetItem* item = topLevelItem(path[0]);
+        for (size_t k = 1; item && k < path.size(); ++k) item = item->child(path[k]);
+        if (!item) return;
+        std::vector<std::string> columns = NavigatorColumns(row);
+        for (size_t c = 1; c < columns.size(); ++c) item->setText(int(c), FromUtf8(columns[c]));
+      });
+      shown_ = std::move(rows);
+      return;
+    }
+  }
   Refill(false);  // Ids of a new parse name other nodes
 }
 
@@ -132,9 +149,11 @@ void NavigatorPanel::Refill(bool keepSelection) {
   const int selected = current ? current->data(0, kNodeRole).toInt() : -1;
   items_.clear();
   clear();
+  shown_.clear();
   if (!document_) return;
+  shown_ = NavigatorRows(*document_, settings_, hideEmpty_);
   QList<QTreeWidgetItem*> top;
-  for (const NavigatorRow& row : NavigatorRows(*document_, settings_, hideEmpty_)) top.append(MakeItem(row));
+  for (const NavigatorRow& row : shown_) top.append(MakeItem(row));
   addTopLevelItems(top);
   expandAll();
   if (selected >= 0) SelectNode(selected);

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "editor/core/config/config_values.h"
+#include "editor/core/navigator_tree.h"
 
 class QAction;
 class QActionGroup;
@@ -60,6 +61,7 @@ private:
   NavigatorSettings settings_;
   bool hideEmpty_ = false;
   QHash<int, QTreeWidgetItem*> items_;
+  std::vector<NavigatorRow> shown_;  // the rows the items show
 
   QMenu* visibleMenu_;
   QMenu* groupingMenu_;
