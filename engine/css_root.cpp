@@ -2,6 +2,7 @@
 
 #include "engine/declaration_check.h"
 #include "engine/dictionary.h"
+#include "engine/node_recycler.h"
 #include "engine/parser.h"
 #include "engine/selector_check_memo.h"
 #include "engine/selector_parser.h"
@@ -12,6 +13,11 @@ namespace stylewick {
 TCustomCssRoot::TCustomCssRoot() : TCssSelectorNode(this, NodeKind::Root) { Id = -1; }
 
 TCustomCssRoot::~TCustomCssRoot() = default;
+
+NodeRecycler& TCustomCssRoot::Recycler() {
+  if (!recycler_) recycler_ = std::make_unique<NodeRecycler>();
+  return *recycler_;
+}
 
 void TCustomCssRoot::ForgetCheckResults() {
   checkMemo_.reset();

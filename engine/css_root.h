@@ -19,6 +19,7 @@ namespace stylewick {
 class TAttributesList;
 class DeclarationCheckMemo;
 class SelectorCheckMemo;
+class NodeRecycler;
 
 // A text range the last parse marked wrong, for the editor to underline.
 struct TBadWord {
@@ -90,10 +91,13 @@ public:
   SelectorCheckMemo& SelectorMemo();
   // Forgets what earlier parses found, so the next parse checks everything afresh.
   void ForgetCheckResults();
+  // The nodes of the last tree, which the next parse takes back.
+  NodeRecycler& Recycler();
 
 private:
   std::unique_ptr<DeclarationCheckMemo> checkMemo_;
   std::unique_ptr<SelectorCheckMemo> selectorMemo_;
+  std::unique_ptr<NodeRecycler> recycler_;
 };
 
 // The root that reads a specification file; it owns the dictionary it fills.

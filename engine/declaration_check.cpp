@@ -95,9 +95,14 @@ DeclarationCheck CheckDeclaration(const TAttributesList& dictionary, std::string
       out = FromValueCheck(CheckDefinitionValue(dictionary, *descriptor, name, value), true);
     } else {
       const TSpecialRule* special = dictionary.SpecialRuleFor(blockText);
-      if (special && special->AcceptsProperties) return CheckProperty(dictionary, name, value, true);
+      if (special && special->AcceptsProperties) {
+        out = CheckProperty(dictionary, name, value, true);
+        out.Shorthand = dictionary.FindShorthand(TrimView(name));
+        return out;
+      }
       out.Problem = DeclarationProblem::UnknownName;
       out.Text = UnknownDescriptorText(name, atRule);
+      out.Shorthand = dictionary.FindShorthand(TrimView(name));
       return out;
     }
   } else {
@@ -107,6 +112,7 @@ DeclarationCheck CheckDeclaration(const TAttributesList& dictionary, std::string
     std::string next = PropertyAfterMissingSemicolon(dictionary, value);
     if (!next.empty()) out.Text += " (a \";\" is probably missing before \"" + next + "\")";
   }
+  out.Shorthand = dictionary.FindShorthand(TrimView(name));
   return out;
 }
 

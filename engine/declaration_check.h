@@ -15,6 +15,7 @@
 namespace stylewick {
 
 class TAttributesList;
+struct TShorthandProperty;
 
 enum class DeclarationProblem : uint8_t {
   None,
@@ -27,6 +28,9 @@ enum class DeclarationProblem : uint8_t {
 struct DeclarationCheck {
   DeclarationProblem Problem = DeclarationProblem::None;
   std::string Text;
+  // The shorthand entry of the declaration's name, for the rule's check of
+  // redefined shorthands; null when the name is none.
+  const TShorthandProperty* Shorthand = nullptr;
 };
 
 // blockText is the Text of the block the declaration stands in ("" when none).

@@ -86,6 +86,29 @@ void FreeNodes(std::vector<std::unique_ptr<TCSSNode>>& nodes) {
 
 TCssSelectorNode::~TCssSelectorNode() { FreeNodes(Children); }
 
+void TCSSNode::ResetForReuse() {
+  Parent = nullptr;
+  StartPos = EndPos = StopPos = 0;
+  Text.clear();
+  Id = 0;
+}
+
+void TCssSelectorNode::ResetForReuse() {
+  TCSSNode::ResetForReuse();
+  FreeNodes(Children);
+  BlockStart = BlockEnd = 0;
+  Folded = false;
+  HiddenText.clear();
+  selector_.reset();
+}
+
+void TCssPropertyNode::ResetForReuse() {
+  TCSSNode::ResetForReuse();
+  Name.clear();
+  Value.clear();
+  Important = false;
+}
+
 void TCssSelectorNode::Clear() { FreeNodes(Children); }
 
 std::string TCssSelectorNode::BlockText() const {

@@ -50,6 +50,10 @@ public:
   std::string Text;
   int32_t Id = 0;  // index in the root's Nodes; -1 for a root
 
+  // Back to the state of a new node of the same kind and root, keeping the
+  // room its strings have (engine/node_recycler.h).
+  void ResetForReuse();
+
 private:
   NodeKind kind_;
 };
@@ -79,6 +83,7 @@ public:
 
   virtual void Clear();  // frees every child, however deep they nest
   TCSSNode* AddChild(std::unique_ptr<TCSSNode> child);
+  void ResetForReuse();  // a block with no children
 
   // The parsed selector list of Text, parsed on first use without checks.
   TSelectorParser& Selector();
@@ -165,6 +170,7 @@ public:
   std::string Name;
   std::string Value;
   bool Important = false;
+  void ResetForReuse();
 
   // Derives Name, Value and Important from Text; returns Important.
   bool SplitDeclaration();

@@ -11,6 +11,7 @@
 #include "engine/declaration_check.h"
 #include "engine/dictionary.h"
 #include "engine/folding.h"
+#include "engine/node_recycler.h"
 #include "engine/rule_checks.h"
 #include "engine/selector_check_memo.h"
 #include "services/text_util.h"
@@ -98,6 +99,7 @@ struct Frame {
   bool rule = false;     // node is a rule of its own (not the enclosing node of a dropped block)
   int32_t brace = 0;     // local offset of "{"
   std::string keyword;   // the at-keyword of a subset block, lower-cased
+  std::vector<const TShorthandProperty*> shorthands;  // the shorthand entries its declarations name
 };
 
 class Pass {
@@ -429,8 +431,8 @@ void Pass::Run() {
       if (i + 1 == n) break;
       if (text_[i + 1] == '/') {
         state_ = savedState_;
-        auto node = std::make_unique<TCssCommentNode>(&root_);
-        node->Text = Trim(comment_);
+        auto node = root_.Recycler().Comment(&root_);
+        node->Text.assign(TrimView(comment_));
         node->StartPos = At(commentStart_);
         node->EndPos = node->StopPos = At(i + 2);
         pendingComment_ = Attach(std::move(node));
@@ -517,8 +519,8 @@ void Pass::OpenBlock(size_t i) {
       m->Media = MediaSetFromList(m->MediaList());
       node = std::move(m);
     } else {
-      node = std::make_unique<TCssSelectorNode>(&root_);
-      node->Text = Trim(acc_);
+      node = root_.Recycler().Rule(&root_);
+      node->Text.assign(TrimView(acc_));
     }
     const std::string& text = node->Text;  // the node outlives this function: no copy needed
     node->StartPos = At(accStart_);
@@ -611,7 +613,7 @@ void Pass::CloseFrame(Frame& frame, size_t closeLocal, bool closed) {
     if (reporting_ && !frame.subset) {
       ColourPairing(node);
       DuplicateDeclarations(node);
-      ShorthandRedefinitions(node, dict_);
+      ShorthandRedefinitions(node, dict_, std::move(frame.shorthands));
     }
   }
 }
@@ -686,9 +688,9 @@ void Pass::MakeLineAtRule(int state, int32_t endLocal, int32_t stopLocal) {
 
 void Pass::MakeDeclaration(int32_t endLocal, int32_t stopLocal) {
   if (CurrentDropped()) return;
-  auto node = std::make_unique<TCssPropertyNode>(&root_);
+  auto node = root_.Recycler().Declaration(&root_);
   TCssPropertyNode& p = *node;
-  p.Text = Trim(acc_);
+  p.Text.assign(TrimView(acc_));
   p.StartPos = At(accStart_);
   p.EndPos = endLocal + off_;
   p.StopPos = stopLocal + off_;
@@ -710,6 +712,10 @@ void Pass::CheckDeclaration(TCssPropertyNode& p) {
   if (!p.Name.empty()) {
     const std::string& blockText = frames_.empty() ? std::string() : frames_.back().node->Text;
     const DeclarationCheck& r = memo_.Check(dict_, blockText, p.Name, p.Value);
+    if (r.Shorthand && !frames_.empty()) {
+      auto& named = frames_.back().shorthands;
+      if (std::find(named.begin(), named.end(), r.Shorthand) == named.end()) named.push_back(r.Shorthand);
+    }
     switch (r.Problem) {
       case DeclarationProblem::None: break;
       case DeclarationProblem::UnknownName:
@@ -742,8 +748,8 @@ void Pass::End() {
   const size_t n = text_.size();
   const bool commentUnclosed = state_ == kComment;
   if (commentUnclosed) {
-    auto node = std::make_unique<TCssCommentNode>(&root_);
-    node->Text = Trim(comment_);
+    auto node = root_.Recycler().Comment(&root_);
+    node->Text.assign(TrimView(comment_));
     node->StartPos = At(commentStart_);
     node->EndPos = node->StopPos = At(n);
     Attach(std::move(node));
@@ -775,13 +781,18 @@ void ParseInto(TCustomCssRoot& root, const std::string& text) {
   if (root.OnBeforeRead) root.OnBeforeRead(root);
   TFoldingSaver folding;
   folding.SaveFolding(root);
-  root.Clear();
+  // The old tree's nodes are kept for the new one instead of being freed.
+  root.Nodes.clear();
+  root.NodeCount = 0;
+  root.Recycler().Keep(root.Children);
   root.BadWords.clear();
   root.Source = text;
   Pass pass(root, root.Source, folding);
   try {
     pass.Run();
+    root.Recycler().Release();
   } catch (const std::exception&) {
+    root.Recycler().Release();
     root.NodeCount = static_cast<int32_t>(root.Nodes.size());
     if (root.OnAfterRead) root.OnAfterRead(root, false);
     if (root.OnParserError) {

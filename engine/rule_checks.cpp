@@ -158,6 +158,11 @@ void ShorthandRedefinitions(const TCssSelectorNode& rule, const TAttributesList&
     const TShorthandProperty* s = dictionary.FindShorthand(TrimView(p.Name));
     if (s && std::find(present.begin(), present.end(), s) == present.end()) present.push_back(s);
   });
+  ShorthandRedefinitions(rule, dictionary, std::move(present));
+}
+
+void ShorthandRedefinitions(const TCssSelectorNode& rule, const TAttributesList& dictionary,
+                            std::vector<const TShorthandProperty*> present) {
   if (present.empty()) return;
   std::sort(present.begin(), present.end(), [&](const TShorthandProperty* a, const TShorthandProperty* b) {
     return LoweredOf(dictionary, *a).name < LoweredOf(dictionary, *b).name;

@@ -11,6 +11,7 @@ namespace stylewick {
 
 class TCssSelectorNode;
 class TAttributesList;
+struct TShorthandProperty;
 
 // A foreground colour without a background colour, or the reverse.
 void ColourPairing(const TCssSelectorNode& rule);
@@ -22,5 +23,9 @@ std::vector<std::string> ValueSyntaxFeatures(std::string_view value);
 void DuplicateDeclarations(const TCssSelectorNode& rule);
 // A shorthand and one of its parts both declared in the rule.
 void ShorthandRedefinitions(const TCssSelectorNode& rule, const TAttributesList& dictionary);
+// The same, given the shorthand entries the rule's declarations name (the
+// parser knows them from each declaration's check).
+void ShorthandRedefinitions(const TCssSelectorNode& rule, const TAttributesList& dictionary,
+                            std::vector<const TShorthandProperty*> present);
 
 }  // namespace stylewick
