@@ -1,102 +1,55 @@
 #include "cli/check_command.h"
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
-#include "cli/analysis.h"
 #include "cli/baseline_notes.h"
+#include "cli/check_output.h"
 #include "cli/css_levels.h"
-#include "cli/json_writer.h"
+#include "cli/ordered_work.h"
 #include "cli/stylesheet_io.h"
-#include "cli/text_position.h"
 #include "engine/analysis.h"
-#include "engine/analysis_summary.h"
 #include "engine/document.h"
 #include "engine/level_table_file.h"
 #include "engine/spec_file.h"
 #include "services/file_io.h"
-#include "services/text_encoding.h"
 
 namespace stylewick::cli {
 
 namespace {
 
+constexpr int kMostJobs = 1024;
+
 struct Totals {
   TCssErrorBuffer::Counts counts;
   int files = 0;
-  size_t characters = 0;
+  size_t bytes = 0;
   double milliseconds = 0;
   bool failed = false;
+  bool errors = false;  // a message of level Fatal or Error
 };
 
-// A detail text on one line: line breaks, tabs and other control characters escaped.
-std::string OneLine(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\t') out += "\\t";
-    else if (u < 0x20 || u == 0x7F) out += '?';
-    else out += c;
-  }
-  return out;
-}
+// One file's part of the run: its output, or why it could not be read.
+struct FileCheck {
+  std::string output;   // its message lines, or its JSON object
+  std::string failure;  // the reason it could not be read; empty when it was checked
+  TCssErrorBuffer::Counts counts;
+  size_t bytes = 0;
+  double milliseconds = 0;
+};
 
-void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
-
-void WriteTextLines(std::string& out, const std::string& name, const TCssRoot& document) {
-  LineIndex lines(document.Source);
-  for (const TCssErrorHolder* m : ShownMessages(document)) {
-    TextPosition p = lines.At(m->Position);
-    out += name;
-    out += ':';
-    AppendNumber(out, p.Line);
-    out += ':';
-    AppendNumber(out, p.Column);
-    out += ": ";
-    out += LevelName(m->Level);
-    out += ": ";
-    out += ShortText(m->Type);
-    if (!m->Text.empty()) {
-      out += ": ";
-      out += OneLine(m->Text);
-    }
-    out += '\n';
-  }
-}
-
-void WriteJsonFile(JsonWriter& json, const std::string& name, const std::string& spec, const TCssRoot& document) {
-  LineIndex lines(document.Source);
-  json.BeginObject();
-  json.Field("file", name);
-  json.Field("spec", spec);
-  json.Field("length", static_cast<int64_t>(document.Source.size()));
-  json.Key("messages");
-  json.BeginArray();
-  for (const TCssErrorHolder* m : ShownMessages(document)) {
-    TextPosition p = lines.At(m->Position);
-    json.BeginObject();
-    json.Field("offset", m->Position);
-    json.Field("line", p.Line);
-    json.Field("column", p.Column);
-    json.Field("type", m->Type);
-    json.Field("short", ShortText(m->Type));
-    json.Field("level", LevelName(m->Level));
-    json.Field("source", SourceName(m->Source));
-    json.Field("text", m->Text);
-    json.EndObject();
-  }
-  json.EndArray();
-  TCssErrorBuffer::Counts c = document.Messages().CountByLevel();
-  json.Key("counts");
-  json.BeginObject();
-  json.Field("errors", c.errors);
-  json.Field("warnings", c.warnings);
-  json.Field("hints", c.hints);
-  json.Field("notes", c.notes);
-  json.EndObject();
-  json.EndObject();
-}
+// A file's text read before the threads start.
+struct ReadAhead {
+  bool read = false;
+  std::string text;
+  std::string failure;
+  double milliseconds = 0;
+};
 
 void Add(TCssErrorBuffer::Counts& total, const TCssErrorBuffer::Counts& c) {
   total.errors += c.errors;
@@ -105,55 +58,125 @@ void Add(TCssErrorBuffer::Counts& total, const TCssErrorBuffer::Counts& c) {
   total.notes += c.notes;
 }
 
-// The editor's status line over all files: "N files checked: N errors, N
-// warnings, N hints, N notes, L bytes, T ms".
-std::string Summary(const Totals& t) {
-  return std::to_string(t.files) + (t.files == 1 ? " file" : " files") + " checked: " +
-         AnalysisSummary(t.counts, t.characters, t.milliseconds);
+unsigned DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+// The documents stay until the process ends, which it does right after the
+// summary: the system takes their memory back at once, faster than freeing
+// the last file's tree node by node. They stay reachable, so leak checkers
+// do not count them.
+TCssRoot* Kept(std::unique_ptr<TCssRoot> document) {
+  static std::mutex mutex;
+  static auto* kept = new std::vector<std::unique_ptr<TCssRoot>>();
+  std::lock_guard lock(mutex);
+  kept->push_back(std::move(document));
+  return kept->back().get();
+}
+
+// Every thread analyses with a document and a dictionary of its own: the
+// dictionary fills its caches (compiled expressions, keyword sets) as it is
+// used, so it is not shared.
+TCssRoot* LoadedDocument(const std::string& specPath) {
+  auto document = std::make_unique<TCssRoot>();
+  LoadDictionary(*document, specPath);
+  return Kept(std::move(document));
+}
+
+// Standard input, each time it is named, in argument order, before the
+// threads start: only one reader may take it, and in that order.
+std::vector<ReadAhead> ReadStandardInputFirst(const std::vector<std::string>& paths) {
+  std::vector<ReadAhead> readAhead(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (!IsStandardInput(paths[i])) continue;
+    AnalysisClock clock;
+    readAhead[i].read = true;
+    try {
+      readAhead[i].text = ReadStylesheetText(paths[i]).Text;
+    } catch (const FileError& e) {
+      readAhead[i].failure = e.what();
+    }
+    readAhead[i].milliseconds = clock.ElapsedMilliseconds();
+  }
+  return readAhead;
 }
 
 int RunCheck(const CommandLine& line) {
-  if (line.Operands().empty()) throw UsageError("no file given");
+  const std::vector<std::string>& paths = line.Operands();
+  if (paths.empty()) throw UsageError("no file given");
   bool json = line.Value("--format", "text") == "json";
-  // The levels the editor would read from the same configuration file.
+  unsigned jobs = static_cast<unsigned>(line.Number("--jobs", 1, kMostJobs, static_cast<int>(DefaultJobs())));
+  // The levels the editor would read from the same configuration file; only read from here on.
   if (line.Has("--config")) LoadLevelTable(line.Value("--config"), SharedLevelTable());
-  SpecificationChoice spec = ChooseSpecification(line.Value("--spec", kDefaultSpecification));
+  const SpecificationChoice spec = ChooseSpecification(line.Value("--spec", kDefaultSpecification));
+  const LevelTable& levels = SharedLevelTable();
   const BaselineNotes baseline(line);
 
-  TCssRoot document;
-  LoadDictionary(document, spec.Path);
+  // A specification that cannot be loaded fails the command before any file is read.
+  TCssRoot* first = LoadedDocument(spec.Path);
 
-  Totals totals;
-  bool errors = false;
-  std::string text;
-  JsonWriter writer;
-  writer.BeginArray();
-  for (const std::string& path : line.Operands()) {
+  std::vector<ReadAhead> readAhead = ReadStandardInputFirst(paths);
+
+  // With one thread the first document is the only one; with more, the first
+  // thread to start takes it and the others load their own meanwhile.
+  std::mutex firstTaken;
+  auto makeWorker = [&]() -> TCssRoot* {
+    TCssRoot* document;
+    {
+      std::lock_guard lock(firstTaken);
+      document = std::exchange(first, nullptr);
+    }
+    return document ? document : LoadedDocument(spec.Path);
+  };
+  auto check = [&](TCssRoot* document, size_t i) {
+    FileCheck file;
     // Each file's time counts its reading as well as its analysis.
     AnalysisClock clock;
     std::string stylesheet;
-    try {
-      stylesheet = ReadStylesheetText(path).Text;
-    } catch (const FileError& e) {
-      ReportLine(e.what());
-      totals.failed = true;
-      continue;
+    if (readAhead[i].read) {
+      file.failure = readAhead[i].failure;
+      stylesheet = std::move(readAhead[i].text);
+      file.milliseconds = readAhead[i].milliseconds;
+    } else {
+      try {
+        stylesheet = ReadStylesheetText(paths[i]).Text;
+      } catch (const FileError& e) {
+        file.failure = e.what();
+      }
     }
-    const AnalysisResult result = baseline.Analyse(document, stylesheet, SharedLevelTable());
-    totals.milliseconds += clock.ElapsedMilliseconds();
-    totals.characters += Utf8Length(document.Source);
+    if (!file.failure.empty()) return file;
+    const AnalysisResult result = baseline.Analyse(*document, stylesheet, levels);
+    file.milliseconds += clock.ElapsedMilliseconds();
+    file.bytes = document->Source.size();
+    file.counts = result.Counts;
+    std::string name = DisplayName(paths[i]);
+    if (json) file.output = FileJson(name, spec.Name, *document);
+    else AppendMessageLines(file.output, name, *document);
+    return file;
+  };
+  Totals totals;
+  bool anyJson = false;
+  auto take = [&](size_t, FileCheck file) {
+    if (!file.failure.empty()) {
+      ReportLine(file.failure);
+      totals.failed = true;
+      return;
+    }
+    totals.milliseconds += file.milliseconds;
+    totals.bytes += file.bytes;
     ++totals.files;
-    Add(totals.counts, result.Counts);
-    errors = errors || result.Counts.errors > 0;  // a message of level Fatal or Error
-    std::string name = DisplayName(path);
-    if (json) WriteJsonFile(writer, name, spec.Name, document);
-    else WriteTextLines(text, name, document);
-  }
-  writer.EndArray();
-  WriteStandardOutput(json ? writer.Take() : text);
-  ReportLine(Summary(totals));
+    Add(totals.counts, file.counts);
+    totals.errors = totals.errors || file.counts.errors > 0;
+    if (json) {
+      file.output.insert(0, anyJson ? "," : "[");
+      anyJson = true;
+    }
+    WriteStandardOutput(file.output);
+  };
+  RunInOrder(paths.size(), jobs, makeWorker, check, take);
+
+  if (json) WriteStandardOutput(anyJson ? "]\n" : "[]\n");
+  ReportLine(CheckSummary(totals.files, totals.counts, totals.bytes, totals.milliseconds));
   if (totals.failed) return exitcode::Failed;
-  return errors ? exitcode::Found : exitcode::Done;
+  return totals.errors ? exitcode::Found : exitcode::Done;
 }
 
 }  // namespace
@@ -161,15 +184,17 @@ int RunCheck(const CommandLine& line) {
 const Command& CheckCommand() {
   static const Command command{
       "check",
-      "[--spec S] [--format text|json] [--config F] [--baseline widely|newly] FILE...",
+      "[--spec S] [--format text|json] [--config F] [--baseline widely|newly] [--jobs N] FILE...",
       "analyse stylesheets as the editor does and list every message",
       "  --spec S          the shipped specification S (\"CSS Level 2\") or a \".lex\" file; default \"CSS Level 3\"\n"
       "  --format F        text (FILE:LINE:COLUMN: LEVEL: SHORT TEXT: DETAIL) or json; default text\n"
       "  --config F        take the message levels from the \"Errors\" section of the configuration file F\n"
       "  --baseline T      add a note on every feature used that is not Baseline widely (T widely) or newly\n"
       "                    (T newly) available, as the browser table rates it\n"
-      "FILE \"-\" reads standard input. The exit status is 1 when a message of level Fatal or Error was found.\n",
-      {{"--spec", "S", {}}, {"--format", "F", {"text", "json"}}, {"--config", "F", {}}, kBaselineOption},
+      "  --jobs N          check up to N files at once (1 to 1024); default: one per processor core\n"
+      "FILE \"-\" reads standard input. The output comes in the order of the files, whatever N is.\n"
+      "The exit status is 1 when a message of level Fatal or Error was found.\n",
+      {{"--spec", "S", {}}, {"--format", "F", {"text", "json"}}, {"--config", "F", {}}, kBaselineOption, {"--jobs", "N", {}}},
       RunCheck};
   return command;
 }

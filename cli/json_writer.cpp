@@ -119,12 +119,14 @@ void JsonWriter::Field(std::string_view name, bool value) {
   Bool(value);
 }
 
-std::string JsonWriter::Take() {
+std::string JsonWriter::Take() { return TakeValue() + "\n"; }
+
+std::string JsonWriter::TakeValue() {
   std::string text = std::move(out_);
   out_.clear();
   first_.clear();
   afterKey_ = false;
-  return text + "\n";
+  return text;
 }
 
 }  // namespace stylewick::cli

@@ -31,6 +31,9 @@ public:
 
   // The text written so far; a finished document ends with a line break.
   std::string Take();
+  // The same without the line break: one value of a document that is
+  // written piece by piece.
+  std::string TakeValue();
 
 private:
   void BeforeValue();

@@ -46,6 +46,12 @@ std::string ReadInputBytes(const std::string& path) {
 StylesheetText ReadStylesheetText(const std::string& path) {
   std::string bytes = ReadInputBytes(path);
   TextFormat format = DetectTextFormatOfBytes(bytes);
+  if (format.Format == FileFormat::Utf8) {
+    // The bytes are the text already: no copy of a large file.
+    std::string_view mark = ByteOrderMark(FileFormat::Utf8);
+    if (std::string_view(bytes).substr(0, mark.size()) == mark) bytes.erase(0, mark.size());
+    return {format, std::move(bytes)};
+  }
   std::string text = DecodeFileText(bytes, format.Format, format.CodePage);
   return {format, std::move(text)};
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "services/file_io.h"
 #include "services/text_encoding.h"
@@ -52,10 +54,27 @@ const UnicodeBlock* FindBlock(char32_t cp) {
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 bool IsLead(unsigned char b) { return (b & 0xC0) == 0xC0; }
 
+// The length of the run of Basic Latin bytes at the start of bytes.
+size_t AsciiRun(std::string_view bytes) {
+  size_t n = 0;
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  for (uint64_t word; n + 8 <= bytes.size(); n += 8) {
+    std::memcpy(&word, bytes.data() + n, 8);
+    if (word & kHighBits) break;
+  }
+  while (n < bytes.size() && static_cast<unsigned char>(bytes[n]) < 0x80) ++n;
+  return n;
+}
+
 // More well-formed than ill-formed lead/continuation pairs: UTF-8 without a mark.
 bool LooksLikeUtf8(std::string_view bytes) {
   long good = 0, bad = 0;
-  for (size_t i = 1; i < bytes.size(); ++i) {
+  for (size_t i = 1; i < bytes.size();) {
+    // Pairs of two Basic Latin bytes count for nothing: skip their runs whole.
+    if (size_t run = AsciiRun(bytes.substr(i - 1)); run >= 2) {
+      i += run - 1;
+      continue;
+    }
     auto prev = static_cast<unsigned char>(bytes[i - 1]);
     auto cur = static_cast<unsigned char>(bytes[i]);
     if (IsLead(prev)) {
@@ -63,6 +82,7 @@ bool LooksLikeUtf8(std::string_view bytes) {
     } else if (IsContinuation(cur) && prev < 0x80) {
       ++bad;
     }
+    ++i;
   }
   return bad < good;
 }
@@ -100,10 +120,10 @@ void ScriptOfText(std::string_view utf8, int& charset, int& codePage) {
   for (size_t p = 0; p < utf8.size() && count < 3; ++count) NextCodePoint(utf8, p);
   if (count < 3) return;
   while (pos < utf8.size()) {
-    // A Basic Latin character never decides the script: skip it without a lookup.
-    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
-      ++pos;
-      ++index;
+    // Basic Latin characters never decide the script: skip them without a lookup.
+    if (size_t run = AsciiRun(utf8.substr(pos))) {
+      pos += run;
+      index += run;
       continue;
     }
     char32_t cp = NextCodePoint(utf8, pos);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <nlohmann/json.hpp>
 
@@ -27,10 +28,11 @@ TEST(Check, TextLinesInPositionOrderWithSummary) {
             file + ":4:19: Error: Invalid value: Invalid value: wide  for property: \"width\"\n" +
             file + ":5:19: Hint: You have no background-color with your color: color: blue\n" +
             file + ":5:19: Warning: Multiple property definition: Property color defined more then once\n");
-  // The editor's status line; faults.css has 162 bytes, one character of them two long.
+  // The editor's status line with the length in bytes; faults.css has 162
+  // bytes, one character of them two long.
   EXPECT_TRUE(std::regex_match(
       r.err, std::regex("stylewick-cli: 1 file checked: 3 errors, 1 warnings, 2 hints, 0 notes, "
-                        "161 characters, [0-9]+\\.[0-9]{4} ms\n")))
+                        "162 bytes, [0-9]+\\.[0-9]{4} ms\n")))
       << r.err;
 }
 
@@ -116,6 +118,67 @@ TEST(Check, SeveralFilesInOneArray) {
   EXPECT_EQ(all[0]["counts"]["errors"], 0);
   EXPECT_EQ(all[1]["counts"]["errors"], 2);
   EXPECT_NE(r.err.find("2 files checked: 2 errors"), std::string::npos) << r.err;
+}
+
+// Where the nth (from 1) occurrence of part begins in text; npos when there is none.
+size_t NthFind(const std::string& text, const std::string& part, int n) {
+  size_t at = std::string::npos;
+  for (int k = 0; k < n; ++k) {
+    at = text.find(part, at == std::string::npos ? 0 : at + 1);
+    if (at == std::string::npos) break;
+  }
+  return at;
+}
+
+// Files checked at once come out as one thread writes them, the line of a
+// missing file at its place among them; only the time differs.
+TEST(Check, ManyFilesGiveTheSameOutputWithAnyNumberOfThreads) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 6; ++i)
+    for (const char* name : {"faults.css", "order.css", "clean.css", "colors.css", "urls.css"})
+      files.push_back(TestFile(name));
+  const std::string missing = TestFile("no-such.css");
+  files.insert(files.begin() + 13, missing);  // after the third order.css
+  auto args = [&](const std::string& format, const std::string& jobs) {
+    std::vector<std::string> all{"check", "--spec", kSpec, "--format", format};
+    if (!jobs.empty()) all.insert(all.end(), {"--jobs", jobs});
+    all.insert(all.end(), files.begin(), files.end());
+    return all;
+  };
+  auto merged = [&](const std::string& format, const std::string& jobs) {
+    CliResult r = RunCliMerged(args(format, jobs));
+    EXPECT_EQ(r.status, 2) << r.out;
+    return std::regex_replace(r.out, std::regex("[0-9]+\\.[0-9]{4} ms\n$"), "T ms\n");
+  };
+  const std::string error = "stylewick-cli: Cannot read \"" + missing + "\": No such file or directory\n";
+  for (const std::string format : {"text", "json"}) {
+    std::string one = merged(format, "1");
+    EXPECT_EQ(merged(format, "4"), one) << format;
+    EXPECT_EQ(merged(format, ""), one) << format;  // one thread per core
+    if (format == "json") {
+      size_t at = one.find(error);
+      EXPECT_GT(at, NthFind(one, "\"file\":\"" + TestFile("order.css"), 3));
+      EXPECT_LT(at, NthFind(one, "\"file\":\"" + TestFile("faults.css"), 4));
+      continue;
+    }
+    // Each file's lines as it gives them alone, the error line in the missing file's place.
+    std::map<std::string, std::string> alone;
+    std::string expected;
+    for (const std::string& file : files) {
+      if (file == missing) {
+        expected += error;
+        continue;
+      }
+      if (!alone.count(file)) alone[file] = RunCli({"check", "--spec", kSpec, file}).out;
+      expected += alone[file];
+    }
+    EXPECT_EQ(one.substr(0, one.rfind("stylewick-cli: 30 files checked: ")), expected);
+  }
+  // Each file's messages and counts are those it has when checked alone.
+  json all = json::parse(RunCli(args("json", "3")).out);
+  ASSERT_EQ(all.size(), 30u);
+  json alone = json::parse(RunCli({"check", "--spec", kSpec, "--format", "json", TestFile("faults.css")}).out);
+  EXPECT_EQ(all[25], alone[0]);
 }
 
 TEST(Check, MissingSpecificationFileIsAFileError) {

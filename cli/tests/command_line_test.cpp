@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"check", "--format", "xml", "a.css"}, "takes one of text, json, not \"xml\""},
                       UsageCase{{"check", "a.css", "--spec"}, "option --spec needs a value"},
                       UsageCase{{"check"}, "no file given"}, UsageCase{{"tree", "a.css", "b.css"}, "one file only"},
+                      UsageCase{{"check", "--jobs", "0", "a.css"}, "--jobs takes a whole number from 1 to 1024, not \"0\""},
                       UsageCase{{"check", "--spec", "CSS Level 9", "a.css"}, "no shipped specification \"CSS Level 9\""},
                       UsageCase{{"specs", "a.css"}, "specs takes no file"}));
 

@@ -71,7 +71,9 @@ void Exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, CliResul
 
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& args, const std::string& input) {
+namespace {
+
+CliResult Run(const std::vector<std::string>& args, const std::string& input, bool mergeErrors) {
   // A program that stops reading its input must not end the test with SIGPIPE.
   ::signal(SIGPIPE, SIG_IGN);
   CliResult result;
@@ -80,7 +82,7 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input)
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in.fd[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, out.fd[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err.fd[1], STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, mergeErrors ? out.fd[1] : err.fd[1], STDERR_FILENO);
   std::vector<std::string> all{STYLEWICK_CLI};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -100,6 +102,12 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input)
   if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
   return result;
 }
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& input) { return Run(args, input, false); }
+
+CliResult RunCliMerged(const std::vector<std::string>& args) { return Run(args, {}, true); }
 
 std::string TestFile(const std::string& name) { return std::string(STYLEWICK_TEST_DATA) + "/" + name; }
 

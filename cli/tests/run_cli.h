@@ -14,6 +14,9 @@ struct CliResult {
 };
 
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input = {});
+// The same with standard error written into out as well, as on a terminal:
+// shows where error lines fall among the results.
+CliResult RunCliMerged(const std::vector<std::string>& args);
 
 // A fixture file of the test data folder.
 std::string TestFile(const std::string& name);
