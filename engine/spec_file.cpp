@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <unordered_map>
 
 #include "engine/dictionary.h"
 #include "engine/document.h"
@@ -88,7 +89,10 @@ public:
   void FillUnits() {
     for (const auto& child : lexer_.Children)
       if (IsSelectorNode(child.get()) && Trim(child->Text) == "@units") {
-        for (const TCssPropertyNode* p : Declarations(*child)) lexer_.Units.push_back(p->Name + "=" + p->Value);
+        for (const TCssPropertyNode* p : Declarations(*child)) {
+          lexer_.Units.push_back(p->Name + "=" + p->Value);
+          unitIndex_.emplace(ToLower(p->Name), lexer_.Units.size() - 1);  // the first of a name counts
+        }
         return;
       }
   }
@@ -119,12 +123,12 @@ private:
   }
 
   std::string UnitValue(std::string_view group) const {
-    for (const std::string& line : lexer_.Units) {
-      size_t eq = line.find('=');
-      if (EqualsNoCase(std::string_view(line).substr(0, eq), group))
-        return eq == std::string::npos ? "" : Trim(std::string_view(line).substr(eq + 1));
-    }
-    return "";
+    // A level names a thousand unit groups: an index keeps loading linear.
+    auto it = unitIndex_.find(ToLower(group));
+    if (it == unitIndex_.end()) return "";
+    const std::string& line = lexer_.Units[it->second];
+    size_t eq = line.find('=');
+    return eq == std::string::npos ? "" : Trim(std::string_view(line).substr(eq + 1));
   }
 
   // The value of a declaration named in a top-level rule, for enum references.
@@ -291,6 +295,7 @@ private:
   }
 
   TLexParser& lexer_;
+  std::unordered_map<std::string, size_t> unitIndex_;  // lower-cased group name -> its line in Units
   TAttributesList& dict_;
   std::string folder_;
 };
