@@ -31,7 +31,6 @@ struct Totals {
   size_t bytes = 0;
   double milliseconds = 0;
   bool failed = false;
-  bool errors = false;  // a message of level Fatal or Error
 };
 
 // One file's part of the run: its output, or why it could not be read.
@@ -164,7 +163,6 @@ int RunCheck(const CommandLine& line) {
     totals.bytes += file.bytes;
     ++totals.files;
     Add(totals.counts, file.counts);
-    totals.errors = totals.errors || file.counts.errors > 0;
     if (json) {
       file.output.insert(0, anyJson ? "," : "[");
       anyJson = true;
@@ -176,7 +174,7 @@ int RunCheck(const CommandLine& line) {
   if (json) WriteStandardOutput(anyJson ? "]\n" : "[]\n");
   ReportLine(CheckSummary(totals.files, totals.counts, totals.bytes, totals.milliseconds));
   if (totals.failed) return exitcode::Failed;
-  return totals.errors ? exitcode::Found : exitcode::Done;
+  return totals.counts.errors > 0 ? exitcode::Found : exitcode::Done;  // a message of level Fatal or Error
 }
 
 }  // namespace

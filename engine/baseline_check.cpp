@@ -18,17 +18,9 @@ constexpr std::string_view kDescriptorRules[] = {"font-face",           "propert
                                                  "font-palette-values", "font-feature-values", "view-transition",
                                                  "color-profile"};
 
-// The name of the at-rule text starts with ("media" for "@media print"); "" when none.
-std::string_view AtRuleName(std::string_view text) {
-  if (text.empty() || text[0] != '@') return {};
-  size_t end = 1;
-  while (end < text.size() && IsCssNameChar(text[end])) ++end;
-  return text.substr(1, end - 1);
-}
-
 bool HoldsDescriptors(const TCssSelectorNode* block) {
   if (!block) return false;
-  std::string_view name = AtRuleName(block->Text);
+  const std::string name = AtKeywordWord(block->Text);
   return std::any_of(std::begin(kDescriptorRules), std::end(kDescriptorRules),
                      [name](std::string_view rule) { return EqualsNoCase(name, rule); });
 }
@@ -97,7 +89,7 @@ public:
 
   void AtRule(const TCSSNode& node) {
     reported_.clear();
-    std::string_view name = AtRuleName(node.Text);
+    const std::string name = AtKeywordWord(node.Text);
     if (!name.empty()) Add(browsers_.FindAtRuleInfo(name), node.StartPos);
   }
 

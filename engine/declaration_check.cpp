@@ -9,10 +9,6 @@ namespace stylewick {
 
 namespace {
 
-bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-' || c == '_';
-}
-
 DeclarationCheck FromValueCheck(const ValueCheckResult& r, bool inAtRule) {
   DeclarationCheck out;
   if (!r.Problem) return out;
@@ -71,9 +67,9 @@ std::string PropertyAfterMissingSemicolon(const TAttributesList& dictionary, std
     else if (c == '(') ++depth;
     else if (c == ')' && depth > 0) --depth;
     // A name starts the value or follows white space, outside quotes and parentheses.
-    if (depth > 0 || !IsNameChar(c) || (i > 0 && !IsBlank(value[i - 1]) && value[i - 1] != '\n')) continue;
+    if (depth > 0 || !IsCssNameChar(c) || (i > 0 && !IsBlank(value[i - 1]) && value[i - 1] != '\n')) continue;
     size_t end = i;
-    while (end < value.size() && IsNameChar(value[end])) ++end;
+    while (end < value.size() && IsCssNameChar(value[end])) ++end;
     size_t colon = end;
     while (colon < value.size() && IsBlank(value[colon])) ++colon;
     std::string_view word = value.substr(i, end - i);
@@ -116,11 +112,10 @@ DeclarationCheck CheckDeclaration(const TAttributesList& dictionary, std::string
   return out;
 }
 
-void DeclarationCheckMemo::Begin(const TAttributesList& dictionary) {
-  DictionaryStamp now = DictionaryStamp::Of(dictionary);
+void DeclarationCheckMemo::Begin(const DictionaryStamp& now) {
   if (!(now == stamp_) || results_.size() > kMostEntries) {
     results_.clear();
-    stamp_ = std::move(now);
+    stamp_ = now;
   }
 }
 

@@ -47,8 +47,8 @@ std::string PropertyAfterMissingSemicolon(const TAttributesList& dictionary, std
 // is another or has gained or lost entries, and when it has grown large.
 class DeclarationCheckMemo {
 public:
-  // Call before a parse.
-  void Begin(const TAttributesList& dictionary);
+  // Call before a parse, with the stamp of the dictionary it checks against.
+  void Begin(const DictionaryStamp& dictionary);
   const DeclarationCheck& Check(const TAttributesList& dictionary, std::string_view blockText, std::string_view name,
                                 std::string_view value);
 

@@ -45,8 +45,7 @@ std::string AtKeywordWord(std::string_view text) {
   if (text.empty() || text[0] != '@') return "";
   size_t j = 1;
   while (j < text.size() && j <= 23) {
-    auto u = static_cast<unsigned char>(text[j]);
-    if (!(std::isalnum(u) || text[j] == '-' || text[j] == '_' || u >= 0x80)) break;
+    if (!IsCssNameChar(text[j])) break;
     ++j;
   }
   return std::string(text.substr(1, j - 1));

@@ -26,11 +26,6 @@ enum State { kTop = 0, kComment = 1, kBlock = 2, kImport = 3, kCharset = 4, kAtL
 
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-bool IsNameChar(char c) {
-  auto u = static_cast<unsigned char>(c);
-  return std::isalnum(u) || c == '-' || c == '_' || u >= 0x80;
-}
-
 // Characters that cannot stand in a property name; non-ASCII ones can.
 struct InvalidNameChars {
   bool of[256] = {};
@@ -113,8 +108,9 @@ public:
         lexer_(root.LexerMode),
         reporting_(root.Reporting() && !root.LexerMode),
         memo_(root.CheckMemo()) {
-    memo_.Begin(dict_);
-    root.SelectorMemo().Begin(dict_);
+    const DictionaryStamp stamp = DictionaryStamp::Of(dict_);
+    memo_.Begin(stamp);
+    root.SelectorMemo().Begin(stamp);
   }
 
   void Run();
@@ -162,10 +158,6 @@ private:
     size_t last = to;
     while (IsBlank(text_[last - 1])) --last;
     accEnd_ = static_cast<int32_t>(last);
-  }
-  bool InAtRuleBlock() const {
-    return !frames_.empty() && frames_.back().rule && !frames_.back().node->Text.empty() &&
-           frames_.back().node->Text[0] == '@';
   }
   TCssSelectorNode& Current() { return frames_.empty() ? root_ : *frames_.back().node; }
   bool CurrentDropped() const { return !frames_.empty() && frames_.back().dropped; }
@@ -382,7 +374,7 @@ void Pass::Run() {
         ++parenDepth_;
         // url( followed by anything but a quote: an unquoted address.
         if (i >= 3 && EqualsNoCase(std::string_view(text_).substr(i - 3, 3), "url") &&
-            (i == 3 || !IsNameChar(text_[i - 4]))) {
+            (i == 3 || !IsCssNameChar(text_[i - 4]))) {
           size_t j = i + 1;
           while (j < n && IsWhite(text_[j])) ++j;
           if (j < n && text_[j] != '"' && text_[j] != '\'') {
@@ -471,7 +463,7 @@ void Pass::Run() {
 
 bool Pass::AtKeyword(size_t i) {
   size_t j = i + 1;
-  while (j < text_.size() && j - i - 1 < 23 && IsNameChar(text_[j])) ++j;
+  while (j < text_.size() && j - i - 1 < 23 && IsCssNameChar(text_[j])) ++j;
   std::string word = text_.substr(i + 1, j - i - 1);
   uint8_t kind = dict_.AtKeywordKind(word);
   lastKeyword_ = ToLower(word);
@@ -710,7 +702,7 @@ void Pass::CheckDeclaration(TCssPropertyNode& p) {
 
   // Without a colon there is no name to look up; the missing colon is reported below.
   if (!p.Name.empty()) {
-    const std::string& blockText = frames_.empty() ? std::string() : frames_.back().node->Text;
+    std::string_view blockText = frames_.empty() ? std::string_view() : frames_.back().node->Text;
     const DeclarationCheck& r = memo_.Check(dict_, blockText, p.Name, p.Value);
     if (r.Shorthand && !frames_.empty()) {
       auto& named = frames_.back().shorthands;

@@ -18,11 +18,6 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
-bool IsNameChar(char c) {
-  auto u = static_cast<unsigned char>(c);
-  return std::isalnum(u) || c == '-' || c == '_' || u >= 0x80;
-}
-
 // Just past the comment that opens at s[i]; the end of s when it never closes.
 size_t CommentEnd(std::string_view s, size_t i) {
   size_t close = s.find("*/", i + 2);
@@ -219,7 +214,7 @@ std::vector<UrlToken> FindUrls(std::string_view s) {
       i = end;
     } else if (c == '\\') {
       i += 2;
-    } else if ((c == 'u' || c == 'U') && StartsWithNoCase(s.substr(i), "url(") && (i == 0 || !IsNameChar(s[i - 1]))) {
+    } else if ((c == 'u' || c == 'U') && StartsWithNoCase(s.substr(i), "url(") && (i == 0 || !IsCssNameChar(s[i - 1]))) {
       UrlToken t;
       if (ReadUrl(s, i, t)) {
         i = t.End;

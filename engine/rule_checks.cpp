@@ -53,10 +53,6 @@ const LoweredShorthand& LoweredOf(const TAttributesList& dictionary, const TShor
 
 std::vector<std::string> ValueSyntaxFeatures(std::string_view value) {
   std::vector<std::string> features;
-  auto isWordChar = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-' || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-  };
   size_t i = 0;
   while (i < value.size()) {
     char c = value[i];
@@ -68,7 +64,7 @@ std::vector<std::string> ValueSyntaxFeatures(std::string_view value) {
     }
     if (c == '#') {  // a hex colour is a plain colour
       ++i;
-      while (i < value.size() && isWordChar(value[i])) ++i;
+      while (i < value.size() && IsCssNameChar(value[i])) ++i;
       continue;
     }
     const bool signed_ = (c == '-' || c == '+') && i + 1 < value.size() && (IsDigit(value[i + 1]) || value[i + 1] == '.');
@@ -76,13 +72,13 @@ std::vector<std::string> ValueSyntaxFeatures(std::string_view value) {
       if (signed_) ++i;
       while (i < value.size() && (IsDigit(value[i]) || value[i] == '.')) ++i;
       size_t unit = i;
-      while (i < value.size() && (isWordChar(value[i]) || value[i] == '%') && value[i] != '-') ++i;
+      while (i < value.size() && (IsCssNameChar(value[i]) || value[i] == '%') && value[i] != '-') ++i;
       if (i > unit) features.push_back("unit " + ToLower(value.substr(unit, i - unit)));
       continue;
     }
-    if (isWordChar(c)) {
+    if (IsCssNameChar(c)) {
       size_t start = i;
-      while (i < value.size() && isWordChar(value[i])) ++i;
+      while (i < value.size() && IsCssNameChar(value[i])) ++i;
       std::string word = ToLower(value.substr(start, i - start));
       if (i < value.size() && value[i] == '(') features.push_back("function " + word);
       else if (word.size() > 1 && word[0] == '-' && word[1] != '-' && word.find('-', 1) != std::string::npos)

@@ -2,11 +2,10 @@
 
 namespace stylewick {
 
-void SelectorCheckMemo::Begin(const TAttributesList& dictionary) {
-  DictionaryStamp now = DictionaryStamp::Of(dictionary);
+void SelectorCheckMemo::Begin(const DictionaryStamp& now) {
   if (!(now == stamp_) || findings_.size() > kMostEntries) {
     findings_.clear();
-    stamp_ = std::move(now);
+    stamp_ = now;
   }
 }
 

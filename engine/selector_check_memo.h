@@ -21,8 +21,8 @@ struct SelectorFinding {
 
 class SelectorCheckMemo {
 public:
-  // Call before a parse.
-  void Begin(const TAttributesList& dictionary);
+  // Call before a parse, with the stamp of the dictionary it checks against.
+  void Begin(const DictionaryStamp& dictionary);
   // The findings remembered for text; null when there are none yet.
   const std::vector<SelectorFinding>* Find(const std::string& text) const;
   void Store(const std::string& text, std::vector<SelectorFinding> findings);

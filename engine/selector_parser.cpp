@@ -41,12 +41,7 @@ const std::string& Lookup(const std::array<std::string, N>& table, int index) {
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool IsNewline(char c) { return c == '\n' || c == '\r' || c == '\f'; }
 bool IsCssWhitespace(char c) { return c == ' ' || c == '\t' || IsNewline(c); }
-bool IsNonAscii(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 bool IsCombinatorChar(char c) { return c == '>' || c == '+' || c == '~'; }
-
-bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '-' || c == '_' || IsNonAscii(c);
-}
 
 // Offset past the escape that starts at s[i] (a backslash): up to six hex
 // digits and the one blank that may end them, or the character after it. A
@@ -695,7 +690,7 @@ void TSingleSelector::CheckPseudos() const {
       bool element = end < s.size() && s[end] == ':';
       size_t nameStart = element ? end + 1 : end;
       size_t nameEnd = nameStart;
-      while (nameEnd < s.size() && (IsNameChar(s[nameEnd]) || s[nameEnd] == '\\'))
+      while (nameEnd < s.size() && (IsCssNameChar(s[nameEnd]) || s[nameEnd] == '\\'))
         nameEnd = s[nameEnd] == '\\' ? EscapeEnd(s, nameEnd) : nameEnd + 1;
       std::string_view name = s.substr(nameStart, nameEnd - nameStart);
       if (!KnownPseudo(name, element)) {

@@ -338,7 +338,7 @@ Verdict Writer::Judge(const TCssPropertyNode& p) const {
   if (!judgeDeclarations_) return Verdict::Valid;
   if (p.Name.empty()) return Verdict::UnknownProperty;
   std::string name = Name(p);
-  const std::string& blockText = p.Parent ? p.Parent->Text : std::string();
+  std::string_view blockText = p.Parent ? std::string_view(p.Parent->Text) : std::string_view();
   switch (CheckDeclaration(dict_, blockText, name, p.Value).Problem) {
     case DeclarationProblem::UnknownName: return Verdict::UnknownProperty;
     case DeclarationProblem::InvalidValue:

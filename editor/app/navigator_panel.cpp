@@ -88,23 +88,22 @@ NavigatorPanel::~NavigatorPanel() = default;
 
 void NavigatorPanel::Show(const TCssRoot* document) {
   document_ = document;
-  if (document_) {
-    std::vector<NavigatorRow> rows = NavigatorRows(*document_, settings_, hideEmpty_);
-    // A keystroke inside a declaration only moves the rows after it: their
-    // offsets are updated in place, and building thousands of items again is spared.
-    if (!rows.empty() && SameNavigatorShape(shown_, rows)) {
-      ForEachMovedRow(shown_, rows, [&](const std::vector<int>& path, const NavigatorRow& row) {
-        QTreeWidgetItem* item = topLevelItem(path[0]);
-        for (size_t k = 1; item && k < path.size(); ++k) item = item->child(path[k]);
-        if (!item) return;
-        std::vector<std::string> columns = NavigatorColumns(row);
-        for (size_t c = 1; c < columns.size(); ++c) item->setText(int(c), FromUtf8(columns[c]));
-      });
-      shown_ = std::move(rows);
-      return;
-    }
+  std::vector<NavigatorRow> rows;
+  if (document_) rows = NavigatorRows(*document_, settings_, hideEmpty_);
+  // A keystroke inside a declaration only moves the rows after it: their
+  // offsets are updated in place, and building thousands of items again is spared.
+  if (!rows.empty() && SameNavigatorShape(shown_, rows)) {
+    ForEachMovedRow(shown_, rows, [&](const std::vector<int>& path, const NavigatorRow& row) {
+      QTreeWidgetItem* item = topLevelItem(path[0]);
+      for (size_t k = 1; item && k < path.size(); ++k) item = item->child(path[k]);
+      if (!item) return;
+      std::vector<std::string> columns = NavigatorColumns(row);
+      for (size_t c = 1; c < columns.size(); ++c) item->setText(int(c), FromUtf8(columns[c]));
+    });
+    shown_ = std::move(rows);
+    return;
   }
-  Refill(false);  // Ids of a new parse name other nodes
+  Fill(std::move(rows), false);  // Ids of a new parse name other nodes
 }
 
 void NavigatorPanel::SetSettings(const NavigatorSettings& settings, bool hideEmptyCategories) {
@@ -145,13 +144,18 @@ QTreeWidgetItem* NavigatorPanel::MakeItem(const NavigatorRow& row) {
 }
 
 void NavigatorPanel::Refill(bool keepSelection) {
+  std::vector<NavigatorRow> rows;
+  if (document_) rows = NavigatorRows(*document_, settings_, hideEmpty_);
+  Fill(std::move(rows), keepSelection);
+}
+
+void NavigatorPanel::Fill(std::vector<NavigatorRow> rows, bool keepSelection) {
   QTreeWidgetItem* current = keepSelection ? currentItem() : nullptr;
   const int selected = current ? current->data(0, kNodeRole).toInt() : -1;
   items_.clear();
   clear();
-  shown_.clear();
+  shown_ = std::move(rows);
   if (!document_) return;
-  shown_ = NavigatorRows(*document_, settings_, hideEmpty_);
   QList<QTreeWidgetItem*> top;
   for (const NavigatorRow& row : shown_) top.append(MakeItem(row));
   addTopLevelItems(top);

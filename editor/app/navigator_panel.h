@@ -52,6 +52,8 @@ protected:
 
 private:
   void Refill(bool keepSelection);
+  // Shows rows, building every item afresh.
+  void Fill(std::vector<NavigatorRow> rows, bool keepSelection);
   void UpdateChecks();
   void MenuChanged();
   void Choose(QTreeWidgetItem* item);

@@ -24,8 +24,8 @@ const std::string kDataFolder = testing::kShippedDataFolder;
 const std::string kLevelsData = STYLEWICK_TEST_DATA "/levels/";
 const std::vector<std::string> kLevels = {"CSS Level 1.lex", "CSS Level 2.lex", "CSS Level 3.lex"};
 // Real stylesheets of current frameworks (engine/tests/data/real, copied by tools/fetch-real-stylesheets).
-const std::vector<std::string> kRealStylesheets = {"bootstrap.css", "bulma.css",  "materialize.css", "normalize.css",
-                                                   "pico.css",      "simple.css", "spectre.css",     "tachyons.css",
+const std::vector<std::string> kRealStylesheets = {"bootstrap.css", "bulma.css",  "lightweight.css", "materialize.css",
+                                                   "normalize.css", "pico.css",   "simple.css",      "tachyons.css",
                                                    "uswds.css"};
 
 using testing::LevelDocument;
