@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "inspector/core/editor_config.h"
+#include "inspector/core/group_file.h"
 #include "inspector/core/item_status_list.h"
 #include "inspector/core/prop_row.h"
 #include "inspector/core/rule_snapshot.h"
@@ -116,6 +117,10 @@ public:
 
   // Accepts the edit's text for the edited row (always true).
   bool CommitEdit(bool reselect);
+  // Called from OnChange when the document cannot take the change: the row
+  // keeps the value, marked invalid, and stays tied as it was.
+  void RejectChange(std::string reason);
+  const std::string& RejectReason() const { return rejectReason_; }
   // Commits when the edit is modified; true when it was.
   bool CommitPendingEdit();
   // The edit's text := the row's value, unmodified, all selected.
@@ -152,12 +157,10 @@ private:
   bool Grouping() const;
   void RemoveChildren(PropRow& row);
   void ApplyFilter();
-  void SetRowValue(PropRow& row, std::string value);
   void Changed(const PropRow& row);
   void SetEdit(std::string text, bool red, bool selectAll);
-  void Commit(PropRow& row, std::string text);
-  PropertyChange ChangeFor(PropRow& row);
-  void RetieAfterChange(const PropertyChange& change);
+  void Commit(PropRow& row);
+  void Deliver(PropRow& row, const PropertyChange& change);
 
   const TAttributesList* dictionary_ = nullptr;
   RuleSnapshot rule_;
@@ -167,6 +170,10 @@ private:
   RowObserver* observer_ = nullptr;
   TItemStatusList statusList_;
   bool savedClassification_ = true;
+  std::string groupPath_;  // the group file read last, and its groups
+  std::vector<PropertyGroup> groups_;
+  bool rejected_ = false;
+  std::string rejectReason_;
 
   PropRow* edited_ = nullptr;
   std::optional<EditorConfig> config_;

@@ -1,0 +1,555 @@
+#include "inspector/core/inspector_rows.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+
+#include "engine/declaration_check.h"
+#include "engine/dictionary.h"
+#include "engine/value_check.h"
+#include "inspector/core/group_file.h"
+#include "services/text_util.h"
+
+namespace stylewick {
+
+namespace {
+
+// A name no property has; the flat list leaves it out.
+constexpr std::string_view kNeverUsedName = "this_name_will_be_hopefull_never_used";
+
+bool LessNoCase(const std::string& a, const std::string& b) { return ToLower(a) < ToLower(b); }
+
+// A name such as "--*" stands for many properties and gets no row of its own.
+bool IsPatternName(std::string_view name) { return !name.empty() && name.back() == '*'; }
+
+// A row that shows a declaration as a whole: one directly under a group, not
+// a shorthand's sub-property row.
+bool IsPropertyRow(const PropRow& row) {
+  return row.Parent && IsGroupKind(row.Parent->Kind) && !IsGroupKind(row.Kind) && row.Kind != prkSelector;
+}
+
+std::string WithoutEnclosingQuotes(std::string text) {
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
+    return text.substr(1, text.size() - 2);
+  return text;
+}
+
+bool IsBelow(const PropRow* row, const PropRow& ancestor) {
+  for (; row; row = row->Parent)
+    if (row->Parent == &ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+InspectorRows::InspectorRows() { root_.Kind = prkNone; }
+InspectorRows::~InspectorRows() = default;
+
+// ---------------------------------------------------------------------------
+// What is shown
+
+void InspectorRows::SetRule(RuleSnapshot rule) {
+  rule_ = std::move(rule);
+  hasRule_ = true;
+}
+
+void InspectorRows::ClearRule() {
+  HideEditor();
+  hasRule_ = false;
+  rule_ = RuleSnapshot();
+  if (observer_) observer_->BeginReset();
+  root_.Children.clear();
+  oldValueRow_ = nullptr;
+  if (observer_) observer_->EndReset();
+}
+
+InspectorRows::Check InspectorRows::CheckValue(std::string_view name, std::string_view value) const {
+  if (!dictionary_) return {};
+  // The rule's text decides whether a name is a descriptor (in "@font-face").
+  const DeclarationCheck check = CheckDeclaration(*dictionary_, rule_.Selector, name, value);
+  switch (check.Problem) {
+    case DeclarationProblem::None:
+    case DeclarationProblem::Advice: return {};
+    case DeclarationProblem::UnknownName: return {true, true};
+    default: return {true, false};
+  }
+}
+
+bool InspectorRows::Grouping() const {
+  if (!UseClassification || !dictionary_) return false;
+  return !groups_.empty();
+}
+
+// ---------------------------------------------------------------------------
+// Rows
+
+PropRow& InspectorRows::AddRow(PropRow* parent, std::string name, bool insertFirst, int picture, TPropRowKind kind,
+                               std::string value) {
+  if (!parent) parent = &root_;
+  auto row = std::make_unique<PropRow>();
+  row->Name = std::move(name);
+  row->Value = std::move(value);
+  row->Picture = picture;
+  row->Kind = kind;
+  row->Parent = parent;
+  const int index = insertFirst ? 0 : int(parent->Children.size());
+  const bool notify = observer_ && updating_ == 0;
+  if (notify) observer_->BeginInsertChildren(*parent, index, index);
+  PropRow& added = *row;
+  parent->Children.insert(parent->Children.begin() + index, std::move(row));
+  for (size_t i = size_t(index); i < parent->Children.size(); ++i) parent->Children[i]->IndexInParent = int(i);
+  if (notify) observer_->EndInsertChildren();
+  return added;
+}
+
+void InspectorRows::RemoveChildren(PropRow& row) {
+  if (row.Children.empty()) return;
+  if (IsBelow(edited_, row)) {
+    edited_ = nullptr;
+    config_.reset();
+  }
+  if (IsBelow(oldValueRow_, row)) oldValueRow_ = nullptr;
+  const bool notify = observer_ && updating_ == 0;
+  if (notify) observer_->BeginRemoveChildren(row, 0, int(row.Children.size()) - 1);
+  row.Children.clear();
+  if (notify) observer_->EndRemoveChildren();
+}
+
+void InspectorRows::Changed(const PropRow& row) {
+  if (observer_ && updating_ == 0) observer_->RowChanged(row);
+}
+
+void InspectorRows::Rebuild() {
+  HideEditor();
+  statusList_.Clear();
+  statusList_.Take(root_);
+  if (!dictionary_) return;
+  if (groupPath_ != dictionary_->GroupFilePath()) {
+    groupPath_ = dictionary_->GroupFilePath();
+    groups_ = ReadGroupFile(groupPath_);
+  }
+
+  ++updating_;
+  if (observer_) observer_->BeginReset();
+  root_.Children.clear();
+  oldValueRow_ = nullptr;
+  if (hasRule_) {
+    AddRow(&root_, "selector", false, rowpicture::None, prkSelector, rule_.Selector);
+    PropRow& style = AddRow(&root_, "style", false, rowpicture::None, prkStyleGroup, "");
+    BuildPropertyRows(style);
+    FillValues(style);
+    if (!Filter.empty()) ApplyFilter();
+    if (!rule_.Folded) {
+      if (statusList_.Empty()) style.Expanded = true;
+      else ForEachRow(root_, [this](PropRow& row) { row.Expanded = statusList_.Contains(row.Name, row.Level()); });
+    }
+  }
+  if (observer_) observer_->EndReset();
+  --updating_;
+  if (OnAfterReadTag) OnAfterReadTag(true, rule_.Selector, "Selector");
+}
+
+void InspectorRows::BuildPropertyRows(PropRow& style) {
+  savedClassification_ = UseClassification;
+  const TSpecialRule* special = dictionary_->SpecialRuleFor(rule_.Selector);
+  if (special) UseClassification = false;
+
+  std::vector<std::string> names;
+  if (special) names = SplitCommaList(special->LimitedBy);
+  else dictionary_->VisiblePropertyNames(names);
+
+  if (!Grouping()) {
+    std::stable_sort(names.begin(), names.end(), LessNoCase);
+    for (std::string& name : names)
+      if (!name.empty() && name != kNeverUsedName && !IsPatternName(name))
+        AddRow(&style, std::move(name), false, rowpicture::None, prkPropName, "");
+    return;
+  }
+
+  // Every visible name once, sorted; what no group takes goes under "style".
+  std::set<std::string> rest;  // lower-cased keys
+  std::vector<std::string> restNames;
+  std::stable_sort(names.begin(), names.end(), LessNoCase);
+  for (std::string& name : names)
+    if (rest.insert(ToLower(name)).second) restNames.push_back(std::move(name));
+  for (const PropertyGroup& group : groups_) {
+    PropRow& row = AddRow(&style, group.Name, false, rowpicture::None, prkCommonGroup, "");
+    for (const std::string& name : group.Properties) {
+      rest.erase(ToLower(name));
+      AddRow(&row, name, false, rowpicture::None, prkPropName, "");
+    }
+  }
+  for (std::string& name : restNames)
+    if (rest.count(ToLower(name)) && !IsPatternName(name))
+      AddRow(&style, std::move(name), false, rowpicture::None, prkPropName, "");
+}
+
+void InspectorRows::FillValues(PropRow& style) {
+  std::unordered_set<std::string> seen;  // lower-cased names that have a row
+  // Every property row outside a shorthand shows the rule's first declaration of its name.
+  ForEachRow(style, [&](PropRow& row) {
+    if (row.Kind != prkPropName || !IsPropertyRow(row)) return;
+    seen.insert(ToLower(row.Name));
+    const int index = rule_.Find(row.Name, 0);
+    if (index < 0) return;
+    const RuleDeclaration& declaration = rule_.Declarations[size_t(index)];
+    row.Occurrence = 0;
+    row.Value = declaration.Value;
+    const Check check = CheckValue(row.Name, row.Value);
+    if (!check.Problem) row.Picture = rowpicture::Valid;
+    else if (check.Unknown) row.Kind = prkUnknownPropName, row.Picture = rowpicture::Valid;
+    else row.Picture = rowpicture::Invalid;
+  });
+
+  // Declarations without a row: known ones (a custom property matched by
+  // "--*") get one under "style", unknown ones go under "Unsupported".
+  PropRow* unsupported = nullptr;
+  for (size_t i = 0; i < rule_.Declarations.size(); ++i) {
+    const RuleDeclaration& declaration = rule_.Declarations[i];
+    if (seen.count(ToLower(declaration.Name))) continue;
+    const Check check = CheckValue(declaration.Name, declaration.Value);
+    const int occurrence = rule_.OccurrenceOf(int(i));
+    if (check.Unknown) {
+      if (!unsupported) unsupported = &AddRow(&style, "Unsupported", false, rowpicture::None, prkUnknownGroup, "");
+      AddRow(unsupported, declaration.Name, false, rowpicture::None, prkUnknownPropName, declaration.Value).Occurrence =
+          occurrence;
+      continue;
+    }
+    if (occurrence > 0) continue;
+    seen.insert(ToLower(declaration.Name));
+    PropRow& row = AddRow(&style, declaration.Name, false, check.Problem ? rowpicture::Invalid : rowpicture::Valid,
+                          prkPropName, declaration.Value);
+    row.Occurrence = 0;
+  }
+  // "Unsupported" stays last.
+  if (unsupported && unsupported->IndexInParent + 1 != int(style.Children.size())) {
+    auto moved = std::move(style.Children[size_t(unsupported->IndexInParent)]);
+    style.Children.erase(style.Children.begin() + unsupported->IndexInParent);
+    style.Children.push_back(std::move(moved));
+    for (size_t k = 0; k < style.Children.size(); ++k) style.Children[k]->IndexInParent = int(k);
+  }
+
+  if (CustomGroup) {
+    PropRow& custom = AddRow(&style, CustomGroupName, true, rowpicture::None, prkCustomGroup, "");
+    for (size_t i = 0; i < rule_.Declarations.size(); ++i) {
+      const RuleDeclaration& declaration = rule_.Declarations[i];
+      const Check check = CheckValue(declaration.Name, declaration.Value);
+      const TPropRowKind kind = check.Unknown ? prkUnknownPropName : prkPropName;
+      const int picture = check.Problem && !check.Unknown ? rowpicture::Invalid : rowpicture::Valid;
+      AddRow(&custom, declaration.Name, false, picture, kind, declaration.Value).Occurrence =
+          rule_.OccurrenceOf(int(i));
+    }
+  }
+
+  std::vector<PropRow*> properties;
+  ForEachRow(style, [&](PropRow& row) {
+    if (row.Kind == prkPropName) properties.push_back(&row);
+  });
+  for (PropRow* row : properties) ExpandShorthand(*row);
+  UseClassification = savedClassification_;
+}
+
+void InspectorRows::ExpandShorthand(PropRow& row) {
+  if (!dictionary_) return;
+  std::vector<std::string> subs = SplitCommaList(dictionary_->ShorthandParts(row.Name));
+  if (subs.empty()) return;
+  const std::string lowerName = ToLower(Trim(row.Name));
+  if (dictionary_->HasDynamicProperties(lowerName))
+    subs = dictionary_->DynamicProperties(lowerName, int(SplitValueTokens(row.Value).size()));
+  for (const std::string& sub : subs)
+    AddRow(&row, sub, false, rowpicture::None, prkSubpropName, "").Occurrence = row.Occurrence;
+
+  std::string leftover;
+  if (!subs.empty()) {
+    TCheckStructList slots = FillSlots(*dictionary_, subs);
+    const Distribution distribution = DistributeValue(slots, row.Value);
+    for (size_t i = 0; i < slots.Slots.size() && i < row.Children.size(); ++i) {
+      if (slots.Slots[i].Value.empty()) continue;
+      row.Children[i]->Value = WithoutEnclosingQuotes(slots.Slots[i].Value);
+    }
+    leftover = Trim(distribution.Leftover);
+  } else {
+    leftover = Trim(row.Value);
+  }
+  if (CheckValue(row.Name, row.Value).Unknown) row.Kind = prkUnknownSubpropName;
+  if (!leftover.empty()) {
+    AddRow(&row, std::string(kUnsupportedRowName), false, rowpicture::None, prkUnknownSubpropName, leftover)
+        .Occurrence = row.Occurrence;
+    row.Picture = rowpicture::Invalid;
+  } else if (!row.Value.empty()) {
+    row.Picture = rowpicture::Valid;
+  }
+  Changed(row);
+}
+
+void InspectorRows::PropagateValue(PropRow& row) {
+  std::vector<PropRow*> twins;
+  ForEachRow(root_, [&](PropRow& other) {
+    if (&other != &row && IsPropertyRow(other) && other.Occurrence == row.Occurrence &&
+        EqualsNoCase(other.Name, row.Name) && other.Name != kUnsupportedRowName)
+      twins.push_back(&other);
+  });
+  for (PropRow* twin : twins) {
+    twin->Value = row.Value;
+    twin->Picture = row.Picture;
+    if (twin->HasChildren() || (dictionary_ && dictionary_->FindShorthand(twin->Name))) {
+      RemoveChildren(*twin);
+      ExpandShorthand(*twin);
+    }
+    Changed(*twin);
+  }
+}
+
+PropRow* InspectorRows::FindRow(std::string_view name, int occurrence) {
+  PropRow* found = nullptr;
+  ForEachRow(root_, [&](PropRow& row) {
+    if (found || IsGroupKind(row.Kind) || !EqualsNoCase(row.Name, name)) return;
+    if (occurrence != -2 && (row.Occurrence != occurrence || !(IsPropertyRow(row) || row.Kind == prkSelector)))
+      return;
+    found = &row;
+  });
+  return found;
+}
+
+PropRow* InspectorRows::NextRow(const PropRow& row) {
+  if (!row.Children.empty()) return row.Children.front().get();
+  for (const PropRow* r = &row; r && r->Parent; r = r->Parent)
+    if (size_t(r->IndexInParent + 1) < r->Parent->Children.size())
+      return r->Parent->Children[size_t(r->IndexInParent + 1)].get();
+  return nullptr;
+}
+
+PropRow* InspectorRows::PreviousRow(const PropRow& row) {
+  if (!row.Parent) return nullptr;
+  if (row.IndexInParent == 0) return row.Parent == &root_ ? nullptr : row.Parent;
+  PropRow* r = row.Parent->Children[size_t(row.IndexInParent - 1)].get();
+  while (!r->Children.empty()) r = r->Children.back().get();
+  return r;
+}
+
+bool InspectorRows::RowImportant(const PropRow& row) const {
+  return IsPropertyRow(row) && row.Occurrence >= 0 && rule_.Important(row.Name, row.Occurrence);
+}
+
+void InspectorRows::SetAllExpanded(bool expanded) {
+  ForEachRow(root_, [expanded](PropRow& row) {
+    if (row.HasChildren()) row.Expanded = expanded;
+  });
+}
+
+void InspectorRows::ApplyFilter() {
+  const std::string wanted = ToLower(Filter);
+  auto keep = [&](const PropRow& row) {
+    return !IsPropertyRow(row) || ToLower(row.Name).find(wanted) != std::string::npos;
+  };
+  std::vector<PropRow*> parents;
+  ForEachRow(root_, [&](PropRow& row) {
+    if (IsGroupKind(row.Kind)) parents.push_back(&row);
+  });
+  // Innermost groups first, so a group emptied by the filter goes too.
+  for (auto it = parents.rbegin(); it != parents.rend(); ++it) {
+    PropRow& group = **it;
+    auto& children = group.Children;
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [&](const std::unique_ptr<PropRow>& child) {
+                                    if (!keep(*child)) return true;
+                                    return child->Kind == prkCommonGroup || child->Kind == prkUnknownGroup
+                                               ? child->Children.empty()
+                                               : false;
+                                  }),
+                   children.end());
+    for (size_t i = 0; i < children.size(); ++i) children[i]->IndexInParent = int(i);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The in-place edit
+
+std::optional<EditorConfig> InspectorRows::PlaceEditor(PropRow* row) {
+  HideEditor();
+  if (OnSetEditor) OnSetEditor(row);
+  if (!row || row->Kind == prkNone || IsGroupKind(row->Kind)) return std::nullopt;
+  edited_ = row;
+  const TAttribut* definition =
+      dictionary_ && row->Kind != prkSelector ? dictionary_->FindDefinition(Trim(row->Name)) : nullptr;
+  config_ = ConfigureEditor(definition, *row, dictionary_,
+                            {AllRevetrable, EnableCursorpainting, EnableBorderPainting});
+  editText_ = row->Value;
+  editModified_ = false;
+  editRed_ = row->Picture == rowpicture::Invalid;
+  return config_;
+}
+
+void InspectorRows::HideEditor() {
+  CommitPendingEdit();
+  const bool had = edited_ != nullptr;
+  edited_ = nullptr;
+  config_.reset();
+  editModified_ = false;
+  if (had && OnHideEditor) OnHideEditor();
+}
+
+void InspectorRows::SetEditText(std::string text) {
+  editText_ = std::move(text);
+  editModified_ = true;
+}
+
+void InspectorRows::SetEdit(std::string text, bool red, bool selectAll) {
+  editText_ = std::move(text);
+  editRed_ = red;
+  editModified_ = false;
+  if (OnEditTextSet) OnEditTextSet(selectAll);
+}
+
+bool InspectorRows::CommitPendingEdit() {
+  if (!edited_ || !editModified_) return false;
+  CommitEdit(false);
+  return true;
+}
+
+void InspectorRows::ReloadEditText() {
+  if (!edited_) return;
+  SetEdit(edited_->Value, edited_->Picture == rowpicture::Invalid, true);
+}
+
+void InspectorRows::EnterPressed() {
+  if (!edited_) return;
+  if (editModified_) CommitEdit(true);
+  else SetEdit(editText_, editRed_, true);
+}
+
+void InspectorRows::EscapePressed() {
+  if (!edited_) return;
+  const int mode = config_ ? config_->RevertMode : revertmode::None;
+  if (mode != revertmode::None && !oldValue_.empty() && oldValueRow_ == edited_) {
+    editText_ = oldValue_;
+    editModified_ = true;
+    CommitEdit(true);
+    oldValue_.clear();
+    oldValueRow_ = nullptr;
+  }
+  ReloadEditText();
+}
+
+void InspectorRows::ClearValue() {
+  if (!edited_) return;
+  editText_.clear();
+  editModified_ = true;
+  CommitEdit(true);
+}
+
+void InspectorRows::RejectChange(std::string reason) {
+  rejected_ = true;
+  rejectReason_ = std::move(reason);
+}
+
+bool InspectorRows::CommitEdit(bool reselect) {
+  if (!edited_) return true;
+  PropRow& row = *edited_;
+  editModified_ = false;
+  if (row.Value != editText_) {
+    oldValue_ = row.Value;
+    oldValueRow_ = &row;
+    if (row.Kind == prkSelector) {
+      row.Value = editText_;
+      newValue_ = row.Value;
+      Changed(row);
+      Deliver(row, {"selector", row.Value, -1, true});
+    } else {
+      Commit(row);
+    }
+  }
+  if (reselect && edited_) ReloadEditText();
+  return true;
+}
+
+// A property row takes the edit's text: checked, shown, expanded when it is a
+// shorthand, copied to its twins and handed to the document.
+void InspectorRows::Commit(PropRow& row) {
+  const bool isShorthand = dictionary_ && dictionary_->FindShorthand(Trim(row.Name));
+  const std::string text = editText_;
+  // An empty value removes the declaration; there is nothing to check.
+  const Check check = text.empty() ? Check{} : CheckValue(row.Name, text);
+  const bool problem = check.Problem && !check.Unknown;
+  row.Value = text;
+  if (!isShorthand && OnValueChanged) OnValueChanged(row, !problem);
+  const TAttribut* definition = dictionary_ ? dictionary_->FindDefinition(Trim(row.Name)) : nullptr;
+  if (problem && definition && definition->Revertable == revertmode::Validate && !isShorthand) {
+    row.Value = oldValue_;
+    Changed(row);
+    SetEdit(oldValue_, row.Picture == rowpicture::Invalid, false);
+    return;
+  }
+  row.Picture = text.empty() ? rowpicture::None : problem ? rowpicture::Invalid : rowpicture::Valid;
+  editRed_ = problem;
+  if (isShorthand) {
+    RemoveChildren(row);
+    ExpandShorthand(row);
+    if (OnShorthandValueChanged) OnShorthandValueChanged(row, true);
+  }
+  newValue_ = row.Value;
+  if (config_ && !text.empty() &&
+      std::find(config_->Entries.begin(), config_->Entries.end(), text) == config_->Entries.end())
+    config_->Entries.push_back(text);
+  Changed(row);
+
+  // A sub-property row changes its shorthand's declaration: the values of all
+  // its rows, joined.
+  PropRow* target = &row;
+  if ((row.Kind == prkSubpropName || row.Kind == prkUnknownSubpropName) && row.Parent && IsPropertyRow(*row.Parent)) {
+    target = row.Parent;
+    std::string joined;
+    for (const auto& child : target->Children) {
+      if (Trim(child->Value).empty()) continue;
+      if (!joined.empty()) joined += ' ';
+      joined += child->Value;
+    }
+    target->Value = Trim(joined);
+    const Check parentCheck = target->Value.empty() ? Check{} : CheckValue(target->Name, target->Value);
+    target->Picture = target->Value.empty()                        ? rowpicture::None
+                      : parentCheck.Problem && !parentCheck.Unknown ? rowpicture::Invalid
+                                                                    : rowpicture::Valid;
+    Changed(*target);
+  }
+  PropagateValue(*target);
+  Deliver(*target, {Trim(target->Name), target->Value, target->Occurrence, false});
+}
+
+// Hands a change to the document and ties the rows to the declaration it
+// made, moved or removed.
+void InspectorRows::Deliver(PropRow& row, const PropertyChange& change) {
+  // Emptying a property the rule does not declare changes nothing.
+  if (!change.Selector && change.Value.empty() && change.Occurrence < 0) return;
+  int inserted = 0;  // the occurrence a new declaration has: it goes after the others
+  if (change.Occurrence < 0) {
+    for (const RuleDeclaration& declaration : rule_.Declarations)
+      if (EqualsNoCase(declaration.Name, change.Name)) ++inserted;
+  }
+  rejected_ = false;
+  rejectReason_.clear();
+  if (OnChange) OnChange(change);
+  if (rejected_) {
+    row.Picture = rowpicture::Invalid;
+    editRed_ = true;
+    Changed(row);
+    return;
+  }
+  if (change.Selector) return;
+  const bool removed = change.Value.empty();
+  ForEachRow(root_, [&](PropRow& other) {
+    if (!EqualsNoCase(IsPropertyRow(other) ? other.Name : std::string(), change.Name)) {
+      // Sub-property rows follow their shorthand row.
+      if (other.Parent && IsPropertyRow(*other.Parent) && EqualsNoCase(other.Parent->Name, change.Name))
+        other.Occurrence = other.Parent->Occurrence;
+      return;
+    }
+    if (change.Occurrence < 0) {
+      if (other.Occurrence < 0) other.Occurrence = inserted;
+    } else if (removed) {
+      if (other.Occurrence == change.Occurrence) other.Occurrence = -1;
+      else if (other.Occurrence > change.Occurrence) --other.Occurrence;
+    }
+  });
+}
+
+}  // namespace stylewick
