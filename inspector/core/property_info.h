@@ -39,6 +39,14 @@ struct PropertyInfo {
 PropertyInfo DescribeProperty(std::string_view name, const TAttributesList* dictionary, const TBrowserList& browsers,
                               std::string_view specificationName);
 
+// "full support", "partial support", "no support".
+const char* SupportWords(BrowserSupport support);
+
+// What the panel paints, in words and in reading order (heading, name,
+// description, each browser's support, Baseline), so a screen reader gets
+// what a sighted reader sees.
+std::string SpokenText(const PropertyInfo& info);
+
 // Where "More info" leads for a property: the local page (empty when the
 // specification names none, or when it does not exist under helpFolder) and
 // the online address (empty when none).
