@@ -4,12 +4,6 @@
 
 namespace stylewick {
 
-QColor ToQColor(ColorValue color) {
-  ColorValue c = ResolveColor(color);
-  if (c == NoColor) return QColor();
-  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
 HglLexer::HglLexer(const HighlightDefinition& definition, QObject* parent)
     : QsciLexerCustom(parent), definition_(definition), styler_(definition_) {
   const HglStyler::Style& root = styler_.Styles().front();

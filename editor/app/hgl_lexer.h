@@ -8,6 +8,7 @@
 
 #include <QFont>
 
+#include "desktop/qt_color.h"
 #include "editor/core/hgl_styler.h"
 #include "editor/core/highlight_definition.h"
 
@@ -41,8 +42,5 @@ private:
   HglStyler styler_;
   QFont baseFont_;
 };
-
-// A ColorValue (system colours resolved) as a QColor.
-QColor ToQColor(ColorValue color);
 
 }  // namespace stylewick

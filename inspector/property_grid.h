@@ -1,0 +1,110 @@
+#pragma once
+// The property inspector's grid: the rows of InspectorRows in two columns
+// ("Name", "Value") with the in-place value edit over the value cell of the
+// edited row. The rows decide everything; the grid shows them, passes the
+// keys and the edit's text to them and re-emits their events as signals.
+
+#include <QLineEdit>
+#include <QTreeView>
+
+#include "inspector/core/inspector_rows.h"
+#include "inspector/core/prop_fonts.h"
+
+namespace stylewick {
+
+class PropertyRowDelegate;
+class PropertyRowModel;
+
+class TCSSPropEditor : public QTreeView {
+  Q_OBJECT
+public:
+  explicit TCSSPropEditor(QWidget* parent = nullptr);
+  ~TCSSPropEditor() override;
+
+  InspectorRows& Rows() { return rows_; }
+  const InspectorRows& Rows() const { return rows_; }
+  PropertyRowModel& Model() const { return *model_; }
+
+  // Rebuilds the rows and opens exactly those the rows mark expanded.
+  void Rebuild();
+  // Selects the row FindRow gives (its parents opened), scrolls to it and
+  // places the editor on it; nothing when there is none.
+  void SelectPropertyRow(const QString& name, int occurrence = -2);
+  // Commits a modified edit and hides the editor.
+  void HideEditor();
+
+  int GetNameColumnWidth() const;
+  void SetNameColumnWidth(int width);
+  // The name of the current row; empty when none.
+  QString SelectedRowName() const;
+  void SetPropertyFonts(const TPropFonts& fonts);
+  const TPropFonts& PropertyFonts() const;
+  void SetRowHeight(int pixels);
+  int RowHeight() const;
+  void SetGridFont(const QString& family, int pixelSize);
+
+  void ExpandAllRows();
+  void CollapseAllRows();
+
+  QLineEdit& ValueEdit() const { return *edit_; }
+  // A drop-down list of the editor is showing.
+  bool PopupOpen() const { return false; }
+  // The information mark of the selected row in viewport coordinates;
+  // empty when no mark is shown.
+  QRect InfoMarkRect() const;
+
+signals:
+  void changed(const QString& name, const QString& value, int occurrence, bool selector);
+  // The row the editor was placed on and its kind; empty and -1 for none.
+  void editorSet(const QString& rowName, int kind);
+  void editorHidden();
+  void valueChanged(const QString& name, bool ok);
+  void shorthandValueChanged(const QString& name, bool ok);
+  void afterReadTag(bool hasStyle, const QString& tagName, const QString& styleText);
+  void moreInfoRequested(const QString& name);
+
+protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+  void scrollContentsBy(int dx, int dy) override;
+  void updateGeometries() override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void ConnectRows();
+  void SetUpLook();
+  void SetUpEdit();
+  void PlaceEditorOn(PropRow* row);
+  void CopyEditText(bool selectAll);
+  void ShowEditText(const QString& text, bool red, bool selectAll);
+  void SetEditRed(bool red);
+  void FitEditor();
+  void HideEdit();
+  bool EditKey(const QKeyEvent& key);
+  void MoveEditor(bool down);
+  void ExpandParents(const PropRow& row);
+  void MakeCurrent(const PropRow& row);
+  void FollowExpansion(const QModelIndex& index, bool expanded);
+  void UpdateCursor(const QPoint& at);
+  bool EditHasFocus() const;
+
+  InspectorRows rows_;  // first: the model and delegate refer to it
+  PropertyRowModel* model_ = nullptr;
+  PropertyRowDelegate* delegate_ = nullptr;
+  QLineEdit* edit_ = nullptr;
+  bool rebuilding_ = false;
+  bool selecting_ = false;
+  bool expandingAll_ = false;
+  bool detached_ = false;  // being destroyed: nothing follows the rows any more
+  bool pressOnMark_ = false;
+  int wheelRest_ = 0;  // eighths of a degree not yet scrolled
+};
+
+}  // namespace stylewick
