@@ -349,6 +349,8 @@ void TCSSPropEditor::SetEditRed(bool red) {
 
 void TCSSPropEditor::FitEditor() {
   if (rebuilding_ || detached_) return;
+  // Right after a rebuild or an expansion the rows have no places yet.
+  executeDelayedItemsLayout();
   const PropRow* row = rows_.EditedRow();
   const QRect cell = row ? visualRect(model_->IndexOf(row, PropertyRowModel::ValueColumn)) : QRect();
   if (cell.isEmpty() || !viewport()->rect().intersects(cell)) {

@@ -146,6 +146,7 @@ void AnalysisCycle::SelectNodeAtCaret(CaretMove move) {
   if (!document_) return;
   const CaretSelection selection = SelectionAfterCaretMove(*document_, NodeAtCaret(), shownRule_, move);
   if (selection.SelectNode) SelectNode(selection.NodeId);
+  if (selection.SelectInspectorRow) emit declarationSelected(selection.NodeId);
 }
 
 void AnalysisCycle::SelectNode(int id) {

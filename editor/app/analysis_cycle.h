@@ -77,6 +77,8 @@ signals:
   void analysed(const TCssRoot* document, double milliseconds, bool parsed);
   // The selected node (-1 for none) and the rule the quick jump box shows for it.
   void nodeSelected(int id);
+  // The caret entered a declaration of the rule the inspector shows: its row is selected.
+  void declarationSelected(int id);
   void ruleSelected(int id);
   // The editor text changed by the user's hand (typing, paste, undo, drop).
   void textEdited();

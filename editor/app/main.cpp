@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "editor/app/analysis_cycle.h"
+#include "editor/app/css_editor.h"
 #include "desktop/application.h"
 #include "desktop/dialog_service.h"
 #include "editor/app/document_manager.h"
@@ -27,16 +28,23 @@ private:
 };
 
 // "--screenshot OUT.png": once the window shows its analysed document, grab
-// it into OUT.png and quit.
-void GrabWhenReady(stylewick::TForm1& window, const QString& output, bool expectFile) {
+// it into OUT.png and quit. With "--line N" the caret goes to line N first, as
+// a click there would put it.
+void GrabWhenReady(stylewick::TForm1& window, const QString& output, bool expectFile, int line) {
   auto* timer = new QTimer(&window);
   timer->setInterval(100);
-  QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, output, expectFile] {
+  QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, output, expectFile, line] {
     const bool ready = window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed() &&
                        window.Cycle().AnalysisCount() > 0 &&
                        (!expectFile || !window.Files().CurrentDocument().FileName.empty());
     if (!ready) return;
     timer->stop();
+    if (line > 0) {
+      stylewick::CssEditor& editor = window.Editor();
+      editor.setCursorPosition(line - 1, editor.indentation(line - 1));
+      editor.ensureLineVisible(line - 1);
+      window.Cycle().SelectNodeAtCaret(stylewick::CaretMove::Mouse);
+    }
     QTimer::singleShot(400, &window, [&window, output] {
       // A palette image: a fraction of the size, the same to the eye.
       const QImage image = window.grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
@@ -57,9 +65,11 @@ int main(int argc, char** argv) {
 
   QStringList files;
   QString screenshot;
+  int line = 0;
   const QStringList arguments = QApplication::arguments().mid(1);
   for (int k = 0; k < arguments.size(); ++k) {
     if (arguments[k] == "--screenshot" && k + 1 < arguments.size()) screenshot = arguments[++k];
+    else if (arguments[k] == "--line" && k + 1 < arguments.size()) line = arguments[++k].toInt();
     else files << arguments[k];
   }
 
@@ -76,7 +86,7 @@ int main(int argc, char** argv) {
     stylewick::TForm1 window(store, dialogs);
     window.SetStartFiles(files);
     window.show();
-    if (!screenshot.isEmpty()) GrabWhenReady(window, screenshot, !files.isEmpty());
+    if (!screenshot.isEmpty()) GrabWhenReady(window, screenshot, !files.isEmpty(), line);
     result = app.exec();
     window.SaveSession();
   }

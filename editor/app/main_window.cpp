@@ -21,6 +21,9 @@
 #include "editor/app/editor_context_menu.h"
 #include "editor/app/file_watcher.h"
 #include "editor/app/info_panel.h"
+#include "editor/app/inspector_host.h"
+#include "inspector/property_grid.h"
+#include "inspector/property_info_panel.h"
 #include "editor/app/main_actions.h"
 #include "editor/app/messages_page.h"
 #include "editor/app/messages_panel.h"
@@ -113,11 +116,12 @@ void TForm1::BuildCentre() {
 void TForm1::BuildDocks() {
   navigator_ = new NavigatorPage(store_.Values);
   navigatorDock_ = Dock(tr("Navigator"), "NavigatorDock", navigator_, this);
-  propertyEditor_ = new PropertyEditorPanel(dialogs_, store_.Files().Paths());
+  inspector_ = new InspectorHost({this, actions_, cycle_, editor_, &dialogs_, &store_}, this);
+  propertyEditor_ = new PropertyEditorPanel(dialogs_, store_.Files().Paths(), inspector_->Page());
   propertyDock_ = Dock(tr("Property editor"), "PropertyEditorDock", propertyEditor_, this);
   selectorPreviewDock_ =
       Dock(tr("Selector preview"), "SelectorPreviewDock", Placeholder(tr("The selector preview")), this);
-  propertyInfoDock_ = Dock(tr("Property info"), "PropertyInfoDock", Placeholder(tr("Property information")), this);
+  propertyInfoDock_ = Dock(tr("Property info"), "PropertyInfoDock", inspector_->InfoPanel(), this);
   info_ = new InfoPanel(dialogs_, store_.Values);
   infoDock_ = Dock(tr("Info"), "InfoDock", info_, this);
 
@@ -132,7 +136,7 @@ void TForm1::BuildDocks() {
   setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
   layout_ = std::make_unique<WindowLayout>(
       *this, store_, WindowLayout::Docks{navigatorDock_, infoDock_, selectorPreviewDock_, propertyInfoDock_},
-      info_->Messages(), propertyEditor_->AtRules());
+      info_->Messages(), propertyEditor_->AtRules(), inspector_->Grid());
 }
 
 void TForm1::BuildToolbars() {
@@ -196,6 +200,7 @@ void TForm1::FollowAnalysis() {
           &QAction::setText);
   connect(cycle_, &AnalysisCycle::analysed, summary_, &StatusSummary::ShowAnalysis);
   connect(summary_, &StatusSummary::levelChosen, info_, &InfoPanel::ShowOutputLevel);
+  connect(inspector_, &InspectorHost::statusMessage, StatusPanel(0), &QLabel::setText);
 }
 
 void TForm1::BuildFeatures() {

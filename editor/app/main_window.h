@@ -25,6 +25,7 @@ class DocumentStatusBar;
 class DocumentTabs;
 class FileWatcher;
 class InfoPanel;
+class InspectorHost;
 class MainActions;
 class MessagesPage;
 class MessagesPanel;
@@ -72,6 +73,8 @@ public:
   DocumentStatusBar& DocumentStatus() const { return *documentStatus_; }
   TextCommands& Text() const { return *text_; }
   QDockWidget& InfoDock() const { return *infoDock_; }
+  QDockWidget& PropertyInfoDock() const { return *propertyInfoDock_; }
+  InspectorHost& Inspector() const { return *inspector_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -94,6 +97,7 @@ private:
   AnalysisCycle* cycle_ = nullptr;
   NavigatorPage* navigator_ = nullptr;
   PropertyEditorPanel* propertyEditor_ = nullptr;
+  InspectorHost* inspector_ = nullptr;
   InfoPanel* info_ = nullptr;
   QuickJumpBox* quickJump_ = nullptr;
   LexerChoice* lexerChoice_ = nullptr;

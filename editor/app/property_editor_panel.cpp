@@ -3,16 +3,15 @@
 #include "desktop/dialog_service.h"
 #include "desktop/utf8_text.h"
 #include "editor/app/at_rule_editor.h"
-#include "editor/app/placeholder.h"
 #include "editor/core/at_rule_rows.h"
 #include "editor/core/selected_component.h"
 #include "engine/document.h"
 
 namespace stylewick {
 
-PropertyEditorPanel::PropertyEditorPanel(DialogService& dialogs, const ConfigPaths& paths, QWidget* parent)
-    : QStackedWidget(parent), dialogs_(dialogs) {
-  inspectorPage_ = Placeholder(tr("The property inspector"));
+PropertyEditorPanel::PropertyEditorPanel(DialogService& dialogs, const ConfigPaths& paths, QWidget* inspectorPage,
+                                         QWidget* parent)
+    : QStackedWidget(parent), dialogs_(dialogs), inspectorPage_(inspectorPage) {
   atRules_ = new AtRuleEditor;
   atRules_->setObjectName("AtRuleEditor");
   QStringList charsetNames;

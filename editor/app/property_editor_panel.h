@@ -16,8 +16,10 @@ class TCssRoot;
 class PropertyEditorPanel : public QStackedWidget {
   Q_OBJECT
 public:
-  // The at-rule editor offers the character sets named in the data folder.
-  PropertyEditorPanel(DialogService& dialogs, const ConfigPaths& paths, QWidget* parent = nullptr);
+  // The at-rule editor offers the character sets named in the data folder;
+  // inspectorPage shows rules and declarations.
+  PropertyEditorPanel(DialogService& dialogs, const ConfigPaths& paths, QWidget* inspectorPage,
+                      QWidget* parent = nullptr);
 
   AtRuleEditor& AtRules() const { return *atRules_; }
   QWidget& InspectorPage() const { return *inspectorPage_; }

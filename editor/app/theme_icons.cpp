@@ -39,6 +39,8 @@ const QHash<QString, QString>& ActionIconNames() {
       {"actFullscreen", "view-fullscreen"},
       {"actNodeUp", "go-up"},
       {"actNodeDown", "go-down"},
+      {"actSwithcImportant", "emblem-important"},
+      {"actDeleteProperty", "edit-delete"},
       {"actInternalPreview", "view-refresh"},
       {"actCheckSyntax", "tools-check-spelling"},
       {"actSettings", "preferences-system"},

@@ -8,6 +8,7 @@
 #include "editor/app/at_rule_editor.h"
 #include "editor/app/messages_panel.h"
 #include "editor/core/config/configuration_store.h"
+#include "inspector/property_grid.h"
 
 namespace stylewick {
 
@@ -35,19 +36,20 @@ void WindowLayout::Restore() {
   if (restored) {
     messages_.setColumnWidth(0, w.MessageColumnWidth);
   } else {
-    // First start: most of the screen, and most of that for the text. Panels
-    // whose features are still to come stay hidden until asked for.
+    // First start: most of the screen, and most of that for the text. A panel
+    // whose feature is still to come stays hidden until asked for.
     if (QScreen* screen = window_.screen(); screen && !w.Maximized && !w.GeometryStored) {
       const QRect available = screen->availableGeometry();
       window_.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 0.8, available));
     }
     docks_.SelectorPreview->hide();
-    docks_.PropertyInfo->hide();
-    window_.resizeDocks({docks_.Navigator}, {window_.width() / 5}, Qt::Horizontal);
+    // The information picture is 360 pixels wide.
+    window_.resizeDocks({docks_.Navigator, docks_.PropertyInfo}, {window_.width() / 4, 380}, Qt::Horizontal);
     window_.resizeDocks({docks_.Info}, {window_.height() / 4}, Qt::Vertical);
     messages_.setColumnWidth(0, 300);
   }
   messages_.setColumnWidth(1, 70);
+  inspector_.SetNameColumnWidth(w.PropColumnWidth);
   atRules_.setColumnWidth(0, 140);
   if (w.Maximized) window_.showMaximized();
 }
@@ -62,6 +64,7 @@ void WindowLayout::Save() {
     w.Height = window_.geometry().height();
   }
   w.MessageColumnWidth = messages_.columnWidth(0);
+  w.PropColumnWidth = inspector_.GetNameColumnWidth();
   std::erase_if(w.PlatformSections, [](const PlatformSection& s) { return s.Name == kLayoutSection; });
   w.PlatformSections.push_back({kLayoutSection, {{"State", window_.saveState().toBase64().toStdString()}}});
   store_.SaveWindowSettings();

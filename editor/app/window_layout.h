@@ -2,7 +2,8 @@
 // The main window's size, position, panels and toolbars: restored when it is
 // first shown and written when the session ends ("Window" settings and the
 // "ToolBars_Layout" section). A first start takes most of the screen and
-// gives most of it to the text.
+// gives most of it to the text, beside the navigator, the property
+// inspector and the property information.
 
 class QDockWidget;
 class QMainWindow;
@@ -12,20 +13,22 @@ namespace stylewick {
 class AtRuleEditor;
 class ConfigurationStore;
 class MessagesPanel;
+class TCSSPropEditor;
 
 class WindowLayout {
 public:
   struct Docks {
     QDockWidget* Navigator = nullptr;
     QDockWidget* Info = nullptr;
-    // Hidden on a first start, until their features are built.
+    // Hidden on a first start, until its feature is built.
     QDockWidget* SelectorPreview = nullptr;
     QDockWidget* PropertyInfo = nullptr;
   };
 
   WindowLayout(QMainWindow& window, ConfigurationStore& store, const Docks& docks, MessagesPanel& messages,
-               AtRuleEditor& atRules)
-      : window_(window), store_(store), docks_(docks), messages_(messages), atRules_(atRules) {}
+               AtRuleEditor& atRules, TCSSPropEditor& inspector)
+      : window_(window), store_(store), docks_(docks), messages_(messages), atRules_(atRules),
+        inspector_(inspector) {}
 
   void Restore();
   void Save();
@@ -36,6 +39,7 @@ private:
   Docks docks_;
   MessagesPanel& messages_;
   AtRuleEditor& atRules_;
+  TCSSPropEditor& inspector_;
 };
 
 }  // namespace stylewick

@@ -16,7 +16,10 @@ ComponentDescription DescribeComponent(const TCSSNode* node) {
     case NodeKind::Comment: d.DeleteCaption = "Delete comment"; break;
     case NodeKind::Rule:
       d.DeleteCaption = "Delete selector";
-      if (node->Text.rfind("@page", 0) == 0) d.TitleSuffix = " - @page rule";
+      d.TitleSuffix = node->Text.rfind("@page", 0) == 0 ? " - @page rule" : " - Selector";
+      break;
+    case NodeKind::Property:  // the inspector shows its rule
+      d.TitleSuffix = IsExactRule(node->Parent) ? " - Selector" : "";
       break;
     default: break;
   }

@@ -70,7 +70,8 @@ PropertyInfo DescribeProperty(std::string_view name, const TAttributesList* dict
   } else {
     info.StatusPicture = PropertyInfo::Picture::Question;
     info.Heading = "Browser support unknown";
-    if (info.Text.empty()) info.Text = "Property name is invalid";
+    // A property the level defines is valid, even when it says nothing about it.
+    if (info.Text.empty() && !(dictionary && dictionary->FindDefinition(name))) info.Text = "Property name is invalid";
   }
   return info;
 }

@@ -392,6 +392,23 @@ WriteBackPlan PlanWriteBack(const TCssSelectorNode& rule, const PropertyChange& 
   return PlanDeclaration(rule, change, layout);
 }
 
+WriteBackPlan PlanImportantSwitch(const TCssPropertyNode& declaration) {
+  const TCssSelectorNode* rule = declaration.Parent;
+  if (!rule) return {};
+  const std::string name = Trim(declaration.Name);
+  int occurrence = 0;
+  for (const auto& child : rule->Children) {
+    if (child.get() == &declaration) break;
+    if (IsProperty(child.get()) && NameIs(static_cast<const TCssPropertyNode&>(*child), name)) ++occurrence;
+  }
+  std::string text = name + ": " + TrimValue(declaration.Value);
+  if (!declaration.Important) text += " !important";
+  const std::string comments =
+      CommentsWithin(*rule, declaration.StartPos, declaration.EndPos, SourceText(rule->Root));
+  if (!comments.empty()) text += " " + comments;
+  return Planned(declaration.StartPos, declaration.EndPos, std::move(text), name, occurrence);
+}
+
 TCssSelectorNode* FindRuleAgain(const TCustomCssRoot& document, const RuleSnapshot& rule) {
   auto sameRule = [&](TCSSNode* node) {
     return node && IsSelectorNode(node) && node->Kind() != NodeKind::Root && TrimView(node->Text) == rule.Selector;

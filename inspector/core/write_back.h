@@ -9,6 +9,7 @@
 
 namespace stylewick {
 
+class TCssPropertyNode;
 class TCssSelectorNode;
 class TCustomCssRoot;
 struct PropertyChange;
@@ -49,6 +50,9 @@ struct WriteBackPlan {
 // The edit for change on rule, a rule of the parsed document.
 WriteBackPlan PlanWriteBack(const TCssSelectorNode& rule, const PropertyChange& change,
                             const DocumentLayout& layout);
+
+// The edit that adds " !important" to a declaration, or takes it away.
+WriteBackPlan PlanImportantSwitch(const TCssPropertyNode& declaration);
 
 // Why text cannot stand as a declaration's value (it would end the
 // declaration or its rule: ";", "{" or "}" outside quotes and parentheses,

@@ -1,6 +1,6 @@
 // One keystroke in the real main window, offscreen: from the change of the
-// text until every view (messages, navigator, quick jump, status bar) shows
-// the new analysis.
+// text until every view (messages, navigator, quick jump, status bar, the
+// property inspector and its information panel) shows the new analysis.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +9,8 @@
 #include "editor/app/bench/bench_window.h"
 #include "editor/app/css_editor.h"
 #include "editor/app/document_manager.h"
+#include "editor/app/inspector_host.h"
+#include "inspector/property_grid.h"
 #include "services/file_io.h"
 
 namespace stylewick {
@@ -31,8 +33,17 @@ std::string Repeated(size_t bytes) {
   return text;
 }
 
+// The rows the grid shows, expanded or not.
+int InspectorRows(TCSSPropEditor& grid) {
+  int rows = 0;
+  ForEachRow(grid.Rows().Root(), [&](const PropRow&) { ++rows; });
+  return rows;
+}
+
 // bytes: a prefix of Bootstrap that long; 0: Bootstrap; above Bootstrap's size: Bootstrap repeated.
-void Keystroke(benchmark::State& state, size_t bytes) {
+// Typing goes into a declaration value in the middle of the text, or after
+// the first match of where when it is given.
+void Keystroke(benchmark::State& state, size_t bytes, const char* where = nullptr) {
   bench::BenchWindow bench;
   TForm1& window = bench.Window();
   const std::string path = bench.Path("sheet.css");
@@ -45,9 +56,13 @@ void Keystroke(benchmark::State& state, size_t bytes) {
   QApplication::processEvents();
   CssEditor& editor = window.Editor();
   AnalysisCycle& cycle = window.Cycle();
-  // Typing inside a declaration value in the middle of the text.
-  const int at = int(editor.Utf8Text().find(';', editor.Utf8Text().size() / 2));
+  const std::string text = editor.Utf8Text();
+  const size_t from = where ? text.find(where) : text.size() / 2;
+  const int at = int(text.find(';', from == std::string::npos ? 0 : from));
   editor.SetCaretOffset(at);
+  cycle.SelectNodeAtCaret(CaretMove::Mouse);
+  QApplication::processEvents();
+  TCSSPropEditor& grid = window.Inspector().Grid();
   bool insert = true;
   for (auto _ : state) {
     const int before = cycle.AnalysisCount();
@@ -55,17 +70,23 @@ void Keystroke(benchmark::State& state, size_t bytes) {
     else editor.SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
     insert = !insert;
     while (cycle.AnalysisCount() == before) QApplication::processEvents();
+    // The grid and the information panel paint what the analysis gave them.
+    QApplication::processEvents();
   }
   state.counters["parse_ms"] = cycle.LastMilliseconds();
+  state.counters["inspector_rows"] = InspectorRows(grid);
   state.SetLabel(std::to_string(editor.TextLength()) + " bytes");
 }
 
 void BM_Keystroke30KB(benchmark::State& state) { Keystroke(state, 30 * 1024); }
 void BM_KeystrokeBootstrap(benchmark::State& state) { Keystroke(state, 0); }
 void BM_Keystroke5MB(benchmark::State& state) { Keystroke(state, 5 << 20); }
+// In the rule of Bootstrap's custom properties, which the inspector lists one by one.
+void BM_KeystrokeBootstrapRoot(benchmark::State& state) { Keystroke(state, 0, ":root {"); }
 
 BENCHMARK(BM_Keystroke30KB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_KeystrokeBootstrap)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_KeystrokeBootstrapRoot)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_Keystroke5MB)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
 }  // namespace

@@ -447,7 +447,7 @@ TEST_F(FirstDayTest, TheFirstWindowUsesTheScreenAndHidesPanelsStillToCome) {
   EXPECT_NEAR(window->height(), available.height() * 0.8, 2);
   for (QDockWidget* dock : window->findChildren<QDockWidget*>()) {
     const QString name = dock->objectName();
-    const bool expected = name != "SelectorPreviewDock" && name != "PropertyInfoDock";
+    const bool expected = name != "SelectorPreviewDock";
     EXPECT_EQ(dock->isVisible(), expected) << name.toStdString();
   }
   for (const char* name : {"actNew", "actOpen", "actSave", "actUndo", "actCut", "actExit"})

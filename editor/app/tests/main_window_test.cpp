@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, ThePropertyEditorShowsTheAtRuleEditorOnlyForAtRules) {
   EXPECT_EQ(deleteComponent->text(), "Delete @media");
   Editor().SetCaretOffset(40);  // in the declaration of the second rule
   EXPECT_NE(pages->currentWidget(), atRules);
-  EXPECT_EQ(dock->windowTitle(), "Property editor");
+  EXPECT_EQ(dock->windowTitle(), "Property editor - Selector");  // the inspector shows the declaration's rule
   EXPECT_EQ(deleteComponent->text(), "Delete component");
   EXPECT_FALSE(deleteComponent->isEnabled());  // deleting is not built yet
 }

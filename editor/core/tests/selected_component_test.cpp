@@ -36,7 +36,8 @@ TEST_P(DescribeComponentTest, NamesTheSelectedNode) {
 INSTANTIATE_TEST_SUITE_P(Nodes, DescribeComponentTest,
                          ::testing::Values(DescriptionCase{"", "", "Delete component", false},
                                            DescriptionCase{"@media screen", " - @media rule", "Delete @media", true},
-                                           DescriptionCase{"a", "", "Delete selector", false},
+                                           DescriptionCase{"a", " - Selector", "Delete selector", false},
+                                           DescriptionCase{"color: red", " - Selector", "Delete component", false},
                                            DescriptionCase{"@page", " - @page rule", "Delete selector", false}));
 
 TEST(InspectedRule, IsTheRuleItselfOrTheDeclarationsRule) {

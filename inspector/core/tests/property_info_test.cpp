@@ -91,8 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                      Baseline::None, ""},
         DescribeCase{"KnownWithoutRecord", "margin-top", Picture::Question, "Browser support unknown",
                      "One side's margin", false, "", Baseline::None, ""},
-        DescribeCase{"KnownWithoutRecordOrAbout", "cursor", Picture::Question, "Browser support unknown",
-                     "Property name is invalid", false, "", Baseline::None, ""},
+        // Known to the level: a valid name, though nothing describes it.
+        DescribeCase{"KnownWithoutRecordOrAbout", "cursor", Picture::Question, "Browser support unknown", "", false,
+                     "", Baseline::None, ""},
         DescribeCase{"RecordEachMarkAndLow", "margin", Picture::Information, "margin", "Space outside the border",
                      false, "FPN", Baseline::Low, "newly available since 2024-03-05"},
         DescribeCase{"RecordFoundIgnoringCase", "MARGIN", Picture::Information, "MARGIN", "Space outside the border",
