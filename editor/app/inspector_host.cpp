@@ -211,17 +211,8 @@ void InspectorHost::SelectorChanges(int ruleId) {
   }
   RuleSnapshot snapshot = SnapshotOf(*rule);
   const TAttributesList* dictionary = DictionaryOf(document);
-  // After a keystroke outside the rule its rows are still right.
-  if (rows.HasRule() && rows.Dictionary() == dictionary && rows.Rule().Selector == snapshot.Selector &&
-      rows.Rule().Declarations.size() == snapshot.Declarations.size() &&
-      std::equal(snapshot.Declarations.begin(), snapshot.Declarations.end(), rows.Rule().Declarations.begin(),
-                 [](const RuleDeclaration& a, const RuleDeclaration& b) {
-                   return a.Name == b.Name && a.Value == b.Value && a.Important == b.Important;
-                 }) &&
-      snapshot.Folded == rows.Rule().Folded) {
-    rows.SetRule(std::move(snapshot));
-    return;
-  }
+  // After a keystroke in a value the rows there are show the rule.
+  if (rows.Dictionary() == dictionary && rows.Refresh(snapshot)) return;
   rows.SetDictionary(dictionary);
   rows.SetRule(std::move(snapshot));
   grid_->Rebuild();

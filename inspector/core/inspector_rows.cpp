@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/declaration_check.h"
 #include "engine/dictionary.h"
+#include "engine/dictionary_stamp.h"
 #include "engine/value_check.h"
 #include "inspector/core/group_file.h"
 #include "services/text_util.h"
@@ -17,7 +19,17 @@ namespace {
 // A name no property has; the flat list leaves it out.
 constexpr std::string_view kNeverUsedName = "this_name_will_be_hopefull_never_used";
 
-bool LessNoCase(const std::string& a, const std::string& b) { return ToLower(a) < ToLower(b); }
+// Names in ascending order ignoring case, duplicates kept.
+std::vector<std::string> SortedNoCase(std::vector<std::string> names) {
+  std::vector<std::pair<std::string, size_t>> keys;
+  keys.reserve(names.size());
+  for (size_t i = 0; i < names.size(); ++i) keys.emplace_back(ToLower(names[i]), i);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const auto& key : keys) sorted.push_back(std::move(names[key.second]));
+  return sorted;
+}
 
 // A name such as "--*" stands for many properties and gets no row of its own.
 bool IsPatternName(std::string_view name) { return !name.empty() && name.back() == '*'; }
@@ -61,6 +73,44 @@ void InspectorRows::ClearRule() {
   root_.Children.clear();
   oldValueRow_ = nullptr;
   if (observer_) observer_->EndReset();
+}
+
+bool InspectorRows::Refresh(RuleSnapshot rule) {
+  if (!hasRule_ || !dictionary_ || !(DictionaryStamp::Of(*dictionary_) == builtStamp_) ||
+      filteredBuild_ != !Filter.empty() || rule.Selector != rule_.Selector || rule.Folded != rule_.Folded ||
+      rule.Declarations.size() != rule_.Declarations.size())
+    return false;
+  for (size_t i = 0; i < rule.Declarations.size(); ++i)
+    if (!EqualsNoCase(rule.Declarations[i].Name, rule_.Declarations[i].Name)) return false;
+  std::vector<size_t> changed;
+  for (size_t i = 0; i < rule.Declarations.size(); ++i)
+    if (rule.Declarations[i].Value != rule_.Declarations[i].Value ||
+        rule.Declarations[i].Important != rule_.Declarations[i].Important)
+      changed.push_back(i);
+  rule_ = std::move(rule);
+  for (const size_t i : changed) {
+    const RuleDeclaration& declaration = rule_.Declarations[i];
+    const int occurrence = rule_.OccurrenceOf(int(i));
+    std::vector<PropRow*> shown;
+    ForEachRow(root_, [&](PropRow& row) {
+      if (IsPropertyRow(row) && row.Occurrence == occurrence && EqualsNoCase(row.Name, declaration.Name))
+        shown.push_back(&row);
+    });
+    for (PropRow* row : shown) {
+      if (row->Value != declaration.Value) {
+        row->Value = declaration.Value;
+        const Check check = CheckValue(row->Name, row->Value);
+        row->Picture = check.Problem && !check.Unknown ? rowpicture::Invalid : rowpicture::Valid;
+        if (dictionary_ && dictionary_->FindShorthand(row->Name)) {
+          RemoveChildren(*row);
+          ExpandShorthand(*row);
+        }
+      }
+      Changed(*row);
+      if (row == edited_ && !editModified_) SetEdit(row->Value, row->Picture == rowpicture::Invalid, false);
+    }
+  }
+  return true;
 }
 
 InspectorRows::Check InspectorRows::CheckValue(std::string_view name, std::string_view value) const {
@@ -121,8 +171,11 @@ void InspectorRows::Changed(const PropRow& row) {
 
 void InspectorRows::Rebuild() {
   HideEditor();
-  statusList_.Clear();
-  statusList_.Take(root_);
+  // A filtered tree opens every group it keeps; what the user had open before stays remembered.
+  if (!filteredBuild_) {
+    statusList_.Clear();
+    statusList_.Take(root_);
+  }
   if (!dictionary_) return;
   if (groupPath_ != dictionary_->GroupFilePath()) {
     groupPath_ = dictionary_->GroupFilePath();
@@ -139,14 +192,39 @@ void InspectorRows::Rebuild() {
     BuildPropertyRows(style);
     FillValues(style);
     if (!Filter.empty()) ApplyFilter();
-    if (!rule_.Folded) {
+    if (!Filter.empty()) {
+      ForEachRow(root_, [](PropRow& row) { row.Expanded = IsGroupKind(row.Kind) && row.HasChildren(); });
+    } else if (!rule_.Folded) {
       if (statusList_.Empty()) style.Expanded = true;
       else ForEachRow(root_, [this](PropRow& row) { row.Expanded = statusList_.Contains(row.Name, row.Level()); });
     }
   }
+  filteredBuild_ = hasRule_ && !Filter.empty();
+  builtStamp_ = DictionaryStamp::Of(*dictionary_);
   if (observer_) observer_->EndReset();
   --updating_;
   if (OnAfterReadTag) OnAfterReadTag(true, rule_.Selector, "Selector");
+}
+
+const InspectorRows::NameCache& InspectorRows::Names() {
+  const DictionaryStamp stamp = DictionaryStamp::Of(*dictionary_);
+  if (names_.Valid && names_.Stamp == stamp && names_.GroupPath == groupPath_) return names_;
+  names_ = NameCache();
+  names_.Valid = true;
+  names_.Stamp = stamp;
+  names_.GroupPath = groupPath_;
+  std::vector<std::string> names;
+  dictionary_->VisiblePropertyNames(names);
+  names_.Sorted = SortedNoCase(std::move(names));
+  // What no group takes goes under "style", each name once.
+  std::unordered_set<std::string, StringHash, std::equal_to<>> taken;
+  for (const PropertyGroup& group : groups_)
+    for (const std::string& name : group.Properties) taken.insert(ToLower(name));
+  for (const std::string& name : names_.Sorted) {
+    std::string key = ToLower(name);
+    if (taken.insert(std::move(key)).second && !IsPatternName(name)) names_.Ungrouped.push_back(name);
+  }
+  return names_;
 }
 
 void InspectorRows::BuildPropertyRows(PropRow& style) {
@@ -154,44 +232,36 @@ void InspectorRows::BuildPropertyRows(PropRow& style) {
   const TSpecialRule* special = dictionary_->SpecialRuleFor(rule_.Selector);
   if (special) UseClassification = false;
 
-  std::vector<std::string> names;
-  if (special) names = SplitCommaList(special->LimitedBy);
-  else dictionary_->VisiblePropertyNames(names);
-
   if (!Grouping()) {
-    std::stable_sort(names.begin(), names.end(), LessNoCase);
-    for (std::string& name : names)
+    const std::vector<std::string> limited = special ? SortedNoCase(SplitCommaList(special->LimitedBy))
+                                                     : std::vector<std::string>();
+    for (const std::string& name : special ? limited : Names().Sorted)
       if (!name.empty() && name != kNeverUsedName && !IsPatternName(name))
-        AddRow(&style, std::move(name), false, rowpicture::None, prkPropName, "");
+        AddRow(&style, name, false, rowpicture::None, prkPropName, "");
     return;
   }
 
-  // Every visible name once, sorted; what no group takes goes under "style".
-  std::set<std::string> rest;  // lower-cased keys
-  std::vector<std::string> restNames;
-  std::stable_sort(names.begin(), names.end(), LessNoCase);
-  for (std::string& name : names)
-    if (rest.insert(ToLower(name)).second) restNames.push_back(std::move(name));
   for (const PropertyGroup& group : groups_) {
     PropRow& row = AddRow(&style, group.Name, false, rowpicture::None, prkCommonGroup, "");
-    for (const std::string& name : group.Properties) {
-      rest.erase(ToLower(name));
-      AddRow(&row, name, false, rowpicture::None, prkPropName, "");
-    }
+    for (const std::string& name : group.Properties) AddRow(&row, name, false, rowpicture::None, prkPropName, "");
   }
-  for (std::string& name : restNames)
-    if (rest.count(ToLower(name)) && !IsPatternName(name))
-      AddRow(&style, std::move(name), false, rowpicture::None, prkPropName, "");
+  for (const std::string& name : Names().Ungrouped) AddRow(&style, name, false, rowpicture::None, prkPropName, "");
 }
 
 void InspectorRows::FillValues(PropRow& style) {
-  std::unordered_set<std::string> seen;  // lower-cased names that have a row
+  // The first declaration of every name, found once for the thousand rows.
+  std::unordered_map<std::string, int, StringHash, std::equal_to<>> firstDeclaration;
+  for (size_t i = 0; i < rule_.Declarations.size(); ++i)
+    firstDeclaration.emplace(ToLower(Trim(rule_.Declarations[i].Name)), int(i));
+  std::unordered_set<std::string, StringHash, std::equal_to<>> seen;  // declared names that have a row
   // Every property row outside a shorthand shows the rule's first declaration of its name.
-  ForEachRow(style, [&](PropRow& row) {
+  if (!firstDeclaration.empty()) ForEachRow(style, [&](PropRow& row) {
     if (row.Kind != prkPropName || !IsPropertyRow(row)) return;
-    seen.insert(ToLower(row.Name));
-    const int index = rule_.Find(row.Name, 0);
-    if (index < 0) return;
+    const LowerCopy key(row.Name);
+    const auto found = firstDeclaration.find(key.view());
+    if (found == firstDeclaration.end()) return;
+    seen.insert(found->first);
+    const int index = found->second;
     const RuleDeclaration& declaration = rule_.Declarations[size_t(index)];
     row.Occurrence = 0;
     row.Value = declaration.Value;
@@ -206,7 +276,7 @@ void InspectorRows::FillValues(PropRow& style) {
   PropRow* unsupported = nullptr;
   for (size_t i = 0; i < rule_.Declarations.size(); ++i) {
     const RuleDeclaration& declaration = rule_.Declarations[i];
-    if (seen.count(ToLower(declaration.Name))) continue;
+    if (seen.count(LowerCopy(declaration.Name).view())) continue;
     const Check check = CheckValue(declaration.Name, declaration.Value);
     const int occurrence = rule_.OccurrenceOf(int(i));
     if (check.Unknown) {
@@ -250,7 +320,7 @@ void InspectorRows::FillValues(PropRow& style) {
 }
 
 void InspectorRows::ExpandShorthand(PropRow& row) {
-  if (!dictionary_) return;
+  if (!dictionary_ || !dictionary_->FindShorthand(row.Name)) return;
   std::vector<std::string> subs = SplitCommaList(dictionary_->ShorthandParts(row.Name));
   if (subs.empty()) return;
   const std::string lowerName = ToLower(Trim(row.Name));
@@ -271,7 +341,7 @@ void InspectorRows::ExpandShorthand(PropRow& row) {
   } else {
     leftover = Trim(row.Value);
   }
-  if (CheckValue(row.Name, row.Value).Unknown) row.Kind = prkUnknownSubpropName;
+  if (!row.Value.empty() && CheckValue(row.Name, row.Value).Unknown) row.Kind = prkUnknownSubpropName;
   if (!leftover.empty()) {
     AddRow(&row, std::string(kUnsupportedRowName), false, rowpicture::None, prkUnknownSubpropName, leftover)
         .Occurrence = row.Occurrence;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/dictionary_stamp.h"
 #include "inspector/core/editor_config.h"
 #include "inspector/core/group_file.h"
 #include "inspector/core/item_status_list.h"
@@ -76,6 +77,11 @@ public:
   bool HasRule() const { return hasRule_; }
   // No rule: the editor is hidden and every row removed.
   void ClearRule();
+  // Shows rule in the rows there are when it declares the same properties in
+  // the same order as the rule shown (as after typing in a value): only the
+  // values, their checks and the shorthands' sub-rows change. False, with
+  // nothing changed, when the rows must be rebuilt.
+  bool Refresh(RuleSnapshot rule);
 
   // --- Rows.
   PropRow& Root() { return root_; }
@@ -170,8 +176,20 @@ private:
   RowObserver* observer_ = nullptr;
   TItemStatusList statusList_;
   bool savedClassification_ = true;
+  bool filteredBuild_ = false;  // the rows were built with a filter
+  DictionaryStamp builtStamp_;  // the dictionary the rows were built from
   std::string groupPath_;  // the group file read last, and its groups
   std::vector<PropertyGroup> groups_;
+  // The dictionary's visible names in row order, kept while it is unchanged.
+  struct NameCache {
+    bool Valid = false;
+    DictionaryStamp Stamp;
+    std::string GroupPath;
+    std::vector<std::string> Sorted;     // ignoring case, duplicates kept
+    std::vector<std::string> Ungrouped;  // what no group names, each once
+  };
+  const NameCache& Names();
+  NameCache names_;
   bool rejected_ = false;
   std::string rejectReason_;
 

@@ -106,12 +106,43 @@ TEST(InspectorRows, ExpandedRowsSurviveARebuildByNameAndLevel) {
   EXPECT_TRUE(d.Group("style").Expanded);
 }
 
+TEST(InspectorRows, RefreshShowsNewValuesInTheRowsThereAre) {
+  InspectedDocument d;
+  d.Show("p { color: red; margin: 1px }");
+  PropRow* color = d.Rows.FindRow("color", 0);
+  d.Rows.PlaceEditor(color);
+  d.document.Parse("p { color: redx; margin: 1px 2px }");
+  ASSERT_TRUE(d.Rows.Refresh(SnapshotOf(*d.Rule(0))));
+  EXPECT_EQ(d.Rows.FindRow("color", 0), color);  // the same rows, the editor still on its row
+  EXPECT_EQ(d.Rows.EditedRow(), color);
+  EXPECT_EQ(d.Rows.EditText(), "redx");
+  EXPECT_EQ(color->Picture, rowpicture::Invalid);
+  EXPECT_EQ(d.Group("Text").Children[0]->Value, "redx");
+  EXPECT_EQ(d.Rows.FindRow("margin", 0)->Children.size(), 2u);
+  // Another declaration needs new rows.
+  d.document.Parse("p { color: red; margin: 1px; width: 0 }");
+  EXPECT_FALSE(d.Rows.Refresh(SnapshotOf(*d.Rule(0))));
+  EXPECT_EQ(d.Rows.Rule().Declarations.size(), 2u);
+}
+
 TEST(InspectorRows, FilterKeepsMatchingRowsAndDropsEmptyGroups) {
   InspectedDocument d;
   d.Rows.Filter = "TOP";
   d.Show("p { color: red }");
   EXPECT_EQ(d.Lines(), (Lines{"selector=p [1]", "style [10]", "  Assigned [8]", "  border-top-style [2]",
                               "  margin-top [2]"}));
+}
+
+TEST(InspectorRows, FilterOpensTheGroupsItKeepsAndForgetsThemAfterwards) {
+  InspectedDocument d;
+  d.Show("p { color: red }");
+  d.Rows.Filter = "colo";
+  d.Rows.Rebuild();
+  EXPECT_TRUE(d.Group("Text").Expanded);
+  d.Rows.Filter.clear();
+  d.Rows.Rebuild();
+  EXPECT_FALSE(d.Group("Text").Expanded);
+  EXPECT_TRUE(d.Group("style").Expanded);
 }
 
 // --- Commits
