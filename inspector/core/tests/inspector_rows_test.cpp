@@ -147,154 +147,109 @@ TEST(InspectorRows, FilterOpensTheGroupsItKeepsAndForgetsThemAfterwards) {
 
 // --- Commits
 
-struct Recorded {
-  std::vector<PropertyChange> Changes;
-  void Attach(InspectorRows& rows) {
-    rows.OnChange = [this](const PropertyChange& change) { Changes.push_back(change); };
-  }
-};
-
 std::string Text(const PropertyChange& c) {
   return c.Name + "=" + c.Value + "@" + std::to_string(c.Occurrence) + (c.Selector ? " selector" : "");
 }
 
-TEST(InspectorRows, CommitHandsTheChangeOverAndUpdatesTheTwin) {
+// A document whose rows hand their changes to a list, and a way to type into a row.
+class Commit : public ::testing::Test {
+protected:
+  Commit() {
+    d.Rows.OnChange = [this](const PropertyChange& change) { changes.push_back(Text(change)); };
+  }
+  // Places the editor on row (null: the edited row), types text and presses
+  // Enter; the changes handed over by that.
+  Lines Enter(PropRow* row, const std::string& text) {
+    const size_t before = changes.size();
+    if (row) d.Rows.PlaceEditor(row);
+    d.Rows.SetEditText(text);
+    d.Rows.EnterPressed();
+    return Lines(changes.begin() + long(before), changes.end());
+  }
   InspectedDocument d;
-  Recorded r;
-  r.Attach(d.Rows);
+  Lines changes;
+};
+
+TEST_F(Commit, HandsTheChangeOverAndUpdatesTheTwin) {
   d.Show("p { display: -webkit-box; display: flex }");
   // The second "display" under "Assigned" is the second declaration.
   PropRow* second = d.Rows.FindRow("display", 1);
   ASSERT_NE(second, nullptr);
   ASSERT_EQ(second->Parent->Name, "Assigned");
-  ASSERT_TRUE(d.Rows.PlaceEditor(second));
-  d.Rows.SetEditText("block");
-  d.Rows.EnterPressed();
-  ASSERT_EQ(r.Changes.size(), 1u);
-  EXPECT_EQ(Text(r.Changes[0]), "display=block@1");
+  EXPECT_EQ(Enter(second, "block"), Lines{"display=block@1"});
   EXPECT_EQ(d.Rows.FindRow("display", 0)->Value, "-webkit-box");  // the first declaration's rows stay
   EXPECT_EQ(d.Group("Text").Children[2]->Value, "-webkit-box");
   EXPECT_EQ(d.Rows.EditText(), "block");
   EXPECT_FALSE(d.Rows.EditModified());
 }
 
-TEST(InspectorRows, EnterWithoutTypingChangesNothing) {
-  InspectedDocument d;
-  Recorded r;
-  r.Attach(d.Rows);
+TEST_F(Commit, EnterWithoutTypingChangesNothing) {
   d.Show("p { color: red }");
   d.Rows.PlaceEditor(d.Rows.FindRow("color", 0));
   d.Rows.EnterPressed();
-  EXPECT_TRUE(r.Changes.empty());
+  EXPECT_TRUE(changes.empty());
 }
 
-TEST(InspectorRows, EscapeRestoresTheValueBeforeTheLastChangeOfThatRowOnly) {
-  InspectedDocument d;
-  Recorded r;
-  r.Attach(d.Rows);
+TEST_F(Commit, EscapeRestoresTheValueBeforeTheLastChangeOfThatRowOnly) {
   d.Show("p { display: inline; color: red }");
   PropRow* display = d.Rows.FindRow("display", 0);
-  d.Rows.PlaceEditor(display);
-  d.Rows.SetEditText("block");
-  d.Rows.EnterPressed();
+  Enter(display, "block");
   d.Rows.EscapePressed();
-  ASSERT_EQ(r.Changes.size(), 2u);
-  EXPECT_EQ(Text(r.Changes[1]), "display=inline@0");
+  EXPECT_EQ(changes, (Lines{"display=block@0", "display=inline@0"}));
   EXPECT_EQ(display->Value, "inline");
 
   // An old value belongs to its row: Esc elsewhere restores nothing.
-  d.Rows.PlaceEditor(display);
-  d.Rows.SetEditText("flex");
-  d.Rows.EnterPressed();
+  Enter(display, "flex");
   d.Rows.PlaceEditor(d.Rows.FindRow("color", 0));
   d.Rows.EscapePressed();
-  EXPECT_EQ(r.Changes.size(), 3u);
+  EXPECT_EQ(changes.size(), 3u);
 }
 
-TEST(InspectorRows, ValidateRefusesAnInvalidValue) {
-  InspectedDocument d;
-  Recorded r;
-  r.Attach(d.Rows);
+TEST_F(Commit, ValidateRefusesAnInvalidValue) {
   d.Show("p { width: 10px }");
   PropRow* width = d.Rows.FindRow("width", 0);
-  d.Rows.PlaceEditor(width);
-  d.Rows.SetEditText("wide");
-  d.Rows.EnterPressed();
-  EXPECT_TRUE(r.Changes.empty());
+  EXPECT_EQ(Enter(width, "wide"), Lines{});
   EXPECT_EQ(width->Value, "10px");
   EXPECT_EQ(d.Rows.EditText(), "10px");
 }
 
-TEST(InspectorRows, InvalidValueIsKeptAndMarked) {
-  InspectedDocument d;
-  Recorded r;
-  r.Attach(d.Rows);
+TEST_F(Commit, InvalidValueIsKeptAndMarked) {
   d.Show("p { color: red }");
   PropRow* color = d.Rows.FindRow("color", 0);
-  d.Rows.PlaceEditor(color);
-  d.Rows.SetEditText("reddish");
-  d.Rows.EnterPressed();
-  ASSERT_EQ(r.Changes.size(), 1u);
+  EXPECT_EQ(Enter(color, "reddish"), Lines{"color=reddish@0"});
   EXPECT_EQ(color->Picture, rowpicture::Invalid);
   EXPECT_TRUE(d.Rows.EditTextRed());
   EXPECT_EQ(d.Group("Text").Children[0]->Picture, rowpicture::Invalid);  // the twin too
 }
 
-TEST(InspectorRows, ClearingAReadOnlyValueRemovesTheDeclaration) {
-  InspectedDocument d;
-  Recorded r;
-  r.Attach(d.Rows);
+TEST_F(Commit, ClearingAReadOnlyValueRemovesTheDeclaration) {
   d.Show("p { z-index: 2 }");
   ASSERT_TRUE(d.Rows.PlaceEditor(d.Rows.FindRow("z-index", 0))->ReadOnly);
   d.Rows.ClearValue();
-  ASSERT_EQ(r.Changes.size(), 1u);
-  EXPECT_EQ(Text(r.Changes[0]), "z-index=@0");
+  EXPECT_EQ(changes, Lines{"z-index=@0"});
   // Both rows now show an undeclared property.
   EXPECT_EQ(d.Rows.FindRow("z-index", 0), nullptr);
   EXPECT_NE(d.Rows.FindRow("z-index", -1), nullptr);
 }
 
-TEST(InspectorRows, EmptyingAnUndeclaredPropertyWritesNothing) {
-  InspectedDocument d;
-  Recorded r;
-  r.Attach(d.Rows);
+TEST_F(Commit, EmptyingAnUndeclaredPropertyWritesNothing) {
   d.Show("p { color: red }");
-  d.Rows.PlaceEditor(d.Rows.FindRow("cursor"));
-  d.Rows.SetEditText("");
-  d.Rows.EnterPressed();
-  EXPECT_TRUE(r.Changes.empty());
+  EXPECT_EQ(Enter(d.Rows.FindRow("cursor"), ""), Lines{});
 }
 
-TEST(InspectorRows, SettingAnUndeclaredPropertyTiesItsRowsToTheNewDeclaration) {
-  InspectedDocument d;
-  Recorded r;
-  r.Attach(d.Rows);
+TEST_F(Commit, SettingAnUndeclaredPropertyTiesItsRowsToTheNewDeclaration) {
   d.Show("p { color: red }");
-  d.Rows.PlaceEditor(d.Rows.FindRow("text-transform"));
-  d.Rows.SetEditText("uppercase");
-  d.Rows.EnterPressed();
-  ASSERT_EQ(r.Changes.size(), 1u);
-  EXPECT_EQ(Text(r.Changes[0]), "text-transform=uppercase@-1");
+  EXPECT_EQ(Enter(d.Rows.FindRow("text-transform"), "uppercase"), Lines{"text-transform=uppercase@-1"});
   ASSERT_NE(d.Rows.FindRow("text-transform", 0), nullptr);
   // Emptying it again removes that declaration.
-  d.Rows.SetEditText("");
-  d.Rows.EnterPressed();
-  ASSERT_EQ(r.Changes.size(), 2u);
-  EXPECT_EQ(Text(r.Changes[1]), "text-transform=@0");
+  EXPECT_EQ(Enter(nullptr, ""), Lines{"text-transform=@0"});
 }
 
-TEST(InspectorRows, SubPropertyChangeRewritesTheWholeShorthand) {
-  InspectedDocument d;
-  Recorded r;
-  r.Attach(d.Rows);
+TEST_F(Commit, SubPropertyChangeRewritesTheWholeShorthand) {
   d.Show("p { margin: 1px 2px }");
   PropRow& margin = *d.Rows.FindRow("margin", 0);
   ASSERT_EQ(margin.Parent->Name, "Assigned");
-  d.Rows.PlaceEditor(margin.Children[0].get());
-  d.Rows.SetEditText("3px");
-  d.Rows.EnterPressed();
-  ASSERT_EQ(r.Changes.size(), 1u);
-  EXPECT_EQ(Text(r.Changes[0]), "margin=3px 2px@0");
+  EXPECT_EQ(Enter(margin.Children[0].get(), "3px"), Lines{"margin=3px 2px@0"});
   EXPECT_EQ(margin.Value, "3px 2px");
   // The twin in "Box" shows it, expanded again.
   PropRow& twin = *d.Group("Box").Children[0];
@@ -303,54 +258,37 @@ TEST(InspectorRows, SubPropertyChangeRewritesTheWholeShorthand) {
   EXPECT_EQ(twin.Children[0]->Value, "3px");
 }
 
-TEST(InspectorRows, ShorthandCommitExpandsItAgain) {
-  InspectedDocument d;
+TEST_F(Commit, ShorthandCommitExpandsItAgain) {
   d.Show("p { margin: 1px }");
   PropRow& margin = *d.Rows.FindRow("margin", 0);
-  d.Rows.PlaceEditor(&margin);
-  d.Rows.SetEditText("1px 2px 3px");
-  d.Rows.EnterPressed();
+  Enter(&margin, "1px 2px 3px");
   ASSERT_EQ(margin.Children.size(), 3u);
   EXPECT_EQ(margin.Children[2]->Name, "margin-bottom");
   EXPECT_EQ(margin.Children[2]->Value, "3px");
 }
 
-TEST(InspectorRows, RejectedChangeKeepsTheRowMarkedAndUntied) {
-  InspectedDocument d;
+TEST_F(Commit, RejectedChangeKeepsTheRowMarkedAndUntied) {
   d.Show("p { color: red }");
   d.Rows.OnChange = [&](const PropertyChange&) { d.Rows.RejectChange("no"); };
   PropRow* row = d.Rows.FindRow("cursor");
-  d.Rows.PlaceEditor(row);
-  d.Rows.SetEditText("pointer;");
-  d.Rows.EnterPressed();
+  Enter(row, "pointer;");
   EXPECT_EQ(row->Picture, rowpicture::Invalid);
   EXPECT_EQ(row->Occurrence, -1);
   EXPECT_EQ(d.Rows.RejectReason(), "no");
 }
 
-TEST(InspectorRows, SelectorRowChangeIsTheSelector) {
-  InspectedDocument d;
-  Recorded r;
-  r.Attach(d.Rows);
+TEST_F(Commit, SelectorRowChangeIsTheSelector) {
   d.Show("p { color: red }");
-  d.Rows.PlaceEditor(d.Rows.FindRow("selector"));
-  d.Rows.SetEditText("p, q");
-  d.Rows.EnterPressed();
-  ASSERT_EQ(r.Changes.size(), 1u);
-  EXPECT_EQ(Text(r.Changes[0]), "selector=p, q@-1 selector");
+  EXPECT_EQ(Enter(d.Rows.FindRow("selector"), "p, q"), Lines{"selector=p, q@-1 selector"});
 }
 
-TEST(InspectorRows, ModifiedEditIsCommittedBeforeTheEditorMoves) {
-  InspectedDocument d;
-  Recorded r;
-  r.Attach(d.Rows);
+TEST_F(Commit, ModifiedEditIsCommittedBeforeTheEditorMoves) {
   d.Show("p { color: red }");
   PropRow* color = d.Rows.FindRow("color", 0);
   d.Rows.PlaceEditor(color);
   d.Rows.SetEditText("blue");
   d.Rows.PlaceEditor(d.Rows.NextRow(*color));
-  ASSERT_EQ(r.Changes.size(), 1u);
-  EXPECT_EQ(Text(r.Changes[0]), "color=blue@0");
+  EXPECT_EQ(changes, Lines{"color=blue@0"});
 }
 
 TEST(InspectorRows, NextAndPreviousWalkEveryRowInTreeOrder) {

@@ -64,16 +64,23 @@ struct EditCase {
 };
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.source << " / " << c.name << "#" << c.occurrence; }
 
+// The plan for a case's change, and the case's source with its edit applied
+// ("" when nothing is written).
+std::pair<WriteBackPlan, std::string> PlanCase(const EditCase& c) {
+  Sheet sheet(c.source);
+  WriteBackPlan plan = sheet.Plan({c.name, c.value, c.occurrence, false});
+  std::string after = plan.Ok ? Applied(c.source, plan.Edit) : "";
+  return {std::move(plan), std::move(after)};
+}
+
 // ---------------------------------------------------------------------------
 
 class WriteBackReplace : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(WriteBackReplace, RewritesTheDeclarationAndSelectsIt) {
   const EditCase& c = GetParam();
-  Sheet sheet(c.source);
-  const WriteBackPlan plan = sheet.Plan({c.name, c.value, c.occurrence, false});
+  const auto [plan, after] = PlanCase(c);
   ASSERT_TRUE(plan.Ok) << plan.Problem;
-  const std::string after = Applied(c.source, plan.Edit);
   EXPECT_EQ(after, c.expected);
   EXPECT_EQ(plan.SelectName, Trim(c.name));
   EXPECT_EQ(plan.SelectOccurrence, c.occurrence);
@@ -104,10 +111,8 @@ class WriteBackInsert : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(WriteBackInsert, AddsTheDeclarationInTheRulesLayout) {
   const EditCase& c = GetParam();
-  Sheet sheet(c.source);
-  const WriteBackPlan plan = sheet.Plan({c.name, c.value, c.occurrence, false});
+  const auto [plan, after] = PlanCase(c);
   ASSERT_TRUE(plan.Ok) << plan.Problem;
-  const std::string after = Applied(c.source, plan.Edit);
   EXPECT_EQ(after, c.expected);
   EXPECT_EQ(plan.SelectName, c.name);
   EXPECT_EQ(SelectedValue(after, plan), c.value);
@@ -159,10 +164,9 @@ class WriteBackDelete : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(WriteBackDelete, RemovesTheDeclarationAndSelectsTheRule) {
   const EditCase& c = GetParam();
-  Sheet sheet(c.source);
-  const WriteBackPlan plan = sheet.Plan({c.name, c.value, c.occurrence, false});
+  const auto [plan, after] = PlanCase(c);
   ASSERT_TRUE(plan.Ok) << plan.Problem;
-  EXPECT_EQ(Applied(c.source, plan.Edit), c.expected);
+  EXPECT_EQ(after, c.expected);
   EXPECT_EQ(plan.SelectName, "");
 }
 
