@@ -95,6 +95,12 @@ void AnalysisCycle::ReloadAnalysis() {
 }
 
 void AnalysisCycle::SyncDocument() {
+  // The inspector's write-back syncs too: it must not commit again.
+  if (commitPendingEdit_ && !committingPendingEdit_) {
+    committingPendingEdit_ = true;
+    commitPendingEdit_();
+    committingPendingEdit_ = false;
+  }
   // Text the document has not seen is an edit whose change signal is still on its way.
   if (!document_ || EditorText(editor_) == document_->Source) return;
   document_->SetModified(true);

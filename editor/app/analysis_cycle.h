@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "editor/core/node_at_caret.h"
@@ -35,8 +36,12 @@ public:
   void ReloadAnalysis();
   // Parses again only when the editor holds text the document has not seen
   // (an edit whose change signal has not arrived: the document becomes
-  // modified); every command that reads, writes or closes documents calls it first.
+  // modified); every command that reads, writes or closes documents calls it
+  // first. A value typed into the inspector and not yet accepted is written
+  // into the text before.
   void SyncDocument();
+  // What writes a pending inspector value into the text (called by SyncDocument).
+  void SetPendingEditCommitter(std::function<void()> commit) { commitPendingEdit_ = std::move(commit); }
   // The one way a command puts a whole new text in the editor: shown and
   // analysed at once, without marking the document modified.
   void PutText(const std::string& text);
@@ -102,6 +107,8 @@ private:
   int analyses_ = 0;
   double lastMilliseconds_ = 0;
   std::string highlighter_;
+  std::function<void()> commitPendingEdit_;
+  bool committingPendingEdit_ = false;
 };
 
 }  // namespace stylewick

@@ -145,12 +145,18 @@ void InspectorHost::ConnectCycle() {
   AnalysisCycle* cycle = parts_.Cycle;
   connect(cycle, &AnalysisCycle::documentShown, this, [this](const TCssRoot*) {
     shownRule_ = -1;
+    // What was typed for the last document went in when it was left.
+    grid_->Rows().DropEdit();
+    grid_->HideEditor();
     grid_->Rows().ClearRule();
+    // The dictionary goes with its document.
+    grid_->Rows().SetDictionary(nullptr);
     UpdateDeclarationActions();
   });
   connect(cycle, &AnalysisCycle::analysed, this, [this] { shownRule_ = -1; });
   connect(cycle, &AnalysisCycle::nodeSelected, this, &InspectorHost::FollowNode);
   connect(cycle, &AnalysisCycle::declarationSelected, this, &InspectorHost::SelectDeclaration);
+  cycle->SetPendingEditCommitter([this] { grid_->Rows().CommitPendingEdit(); });
 }
 
 void InspectorHost::ConnectActions() {

@@ -459,6 +459,11 @@ void InspectorRows::HideEditor() {
   if (had && OnHideEditor) OnHideEditor();
 }
 
+void InspectorRows::DropEdit() {
+  editModified_ = false;
+  HideEditor();
+}
+
 void InspectorRows::SetEditText(std::string text) {
   editText_ = std::move(text);
   editModified_ = true;

@@ -112,6 +112,9 @@ public:
   std::optional<EditorConfig> PlaceEditor(PropRow* row);
   // Commits a modified edit, then forgets the edited row; fires OnHideEditor.
   void HideEditor();
+  // Forgets the edited row and what was typed, committing nothing: the
+  // document it was for is no longer shown.
+  void DropEdit();
   PropRow* EditedRow() const { return edited_; }
   const std::optional<EditorConfig>& Editor() const { return config_; }
 

@@ -77,6 +77,36 @@ TEST_F(InspectorHost, SwitchImportantAndDeletePropertyActOnTheDeclarationAtTheCa
   EXPECT_EQ(Editor().Utf8Text(), "a { color: red; width: 1px !important }\n");
 }
 
+TEST_F(InspectorHost, AValueTypedButNotAcceptedIsWrittenBeforeSaving) {
+  Open("a { color: red }\n");
+  Editor().SetCaretOffset(Editor().TextLength());
+  Type("b {}");
+  ClickAt("color");
+  QLineEdit& edit = Grid().ValueEdit();
+  edit.setFocus();
+  edit.selectAll();
+  QTest::keyClicks(&edit, "blue");
+  QTest::keyClick(&edit, Qt::Key_S, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(ReadBytes(Path("sheet.css")), "a { color: blue }\nb {}");
+}
+
+TEST_F(InspectorHost, AValueTypedForOneDocumentNeverGoesIntoAnother) {
+  const std::string other = File("other.css", "a { color: green }\n");
+  Open("a { color: red }\n");
+  ClickAt("color");
+  QLineEdit& edit = Grid().ValueEdit();
+  edit.setFocus();
+  edit.selectAll();
+  QTest::keyClicks(&edit, "blue");
+  ASSERT_TRUE(Files().OpenDocument(other));
+  Settle();
+  EXPECT_EQ(Editor().Utf8Text(), "a { color: green }\n");
+  window->Tabs().setCurrentIndex(0);
+  Settle();
+  EXPECT_EQ(Editor().Utf8Text(), "a { color: blue }\n");
+}
+
 TEST_F(InspectorHost, MoreInfoWithoutHelpViewerSaysSo) {
   Open("a { color: red }\n");
   ClickAt("color");

@@ -152,9 +152,9 @@ std::string Text(const PropertyChange& c) {
 }
 
 // A document whose rows hand their changes to a list, and a way to type into a row.
-class Commit : public ::testing::Test {
+class InspectorRowsCommit : public ::testing::Test {
 protected:
-  Commit() {
+  InspectorRowsCommit() {
     d.Rows.OnChange = [this](const PropertyChange& change) { changes.push_back(Text(change)); };
   }
   // Places the editor on row (null: the edited row), types text and presses
@@ -170,7 +170,7 @@ protected:
   Lines changes;
 };
 
-TEST_F(Commit, HandsTheChangeOverAndUpdatesTheTwin) {
+TEST_F(InspectorRowsCommit, HandsTheChangeOverAndUpdatesTheTwin) {
   d.Show("p { display: -webkit-box; display: flex }");
   // The second "display" under "Assigned" is the second declaration.
   PropRow* second = d.Rows.FindRow("display", 1);
@@ -183,14 +183,14 @@ TEST_F(Commit, HandsTheChangeOverAndUpdatesTheTwin) {
   EXPECT_FALSE(d.Rows.EditModified());
 }
 
-TEST_F(Commit, EnterWithoutTypingChangesNothing) {
+TEST_F(InspectorRowsCommit, EnterWithoutTypingChangesNothing) {
   d.Show("p { color: red }");
   d.Rows.PlaceEditor(d.Rows.FindRow("color", 0));
   d.Rows.EnterPressed();
   EXPECT_TRUE(changes.empty());
 }
 
-TEST_F(Commit, EscapeRestoresTheValueBeforeTheLastChangeOfThatRowOnly) {
+TEST_F(InspectorRowsCommit, EscapeRestoresTheValueBeforeTheLastChangeOfThatRowOnly) {
   d.Show("p { display: inline; color: red }");
   PropRow* display = d.Rows.FindRow("display", 0);
   Enter(display, "block");
@@ -205,7 +205,7 @@ TEST_F(Commit, EscapeRestoresTheValueBeforeTheLastChangeOfThatRowOnly) {
   EXPECT_EQ(changes.size(), 3u);
 }
 
-TEST_F(Commit, ValidateRefusesAnInvalidValue) {
+TEST_F(InspectorRowsCommit, ValidateRefusesAnInvalidValue) {
   d.Show("p { width: 10px }");
   PropRow* width = d.Rows.FindRow("width", 0);
   EXPECT_EQ(Enter(width, "wide"), Lines{});
@@ -213,7 +213,7 @@ TEST_F(Commit, ValidateRefusesAnInvalidValue) {
   EXPECT_EQ(d.Rows.EditText(), "10px");
 }
 
-TEST_F(Commit, InvalidValueIsKeptAndMarked) {
+TEST_F(InspectorRowsCommit, InvalidValueIsKeptAndMarked) {
   d.Show("p { color: red }");
   PropRow* color = d.Rows.FindRow("color", 0);
   EXPECT_EQ(Enter(color, "reddish"), Lines{"color=reddish@0"});
@@ -222,7 +222,7 @@ TEST_F(Commit, InvalidValueIsKeptAndMarked) {
   EXPECT_EQ(d.Group("Text").Children[0]->Picture, rowpicture::Invalid);  // the twin too
 }
 
-TEST_F(Commit, ClearingAReadOnlyValueRemovesTheDeclaration) {
+TEST_F(InspectorRowsCommit, ClearingAReadOnlyValueRemovesTheDeclaration) {
   d.Show("p { z-index: 2 }");
   ASSERT_TRUE(d.Rows.PlaceEditor(d.Rows.FindRow("z-index", 0))->ReadOnly);
   d.Rows.ClearValue();
@@ -232,12 +232,12 @@ TEST_F(Commit, ClearingAReadOnlyValueRemovesTheDeclaration) {
   EXPECT_NE(d.Rows.FindRow("z-index", -1), nullptr);
 }
 
-TEST_F(Commit, EmptyingAnUndeclaredPropertyWritesNothing) {
+TEST_F(InspectorRowsCommit, EmptyingAnUndeclaredPropertyWritesNothing) {
   d.Show("p { color: red }");
   EXPECT_EQ(Enter(d.Rows.FindRow("cursor"), ""), Lines{});
 }
 
-TEST_F(Commit, SettingAnUndeclaredPropertyTiesItsRowsToTheNewDeclaration) {
+TEST_F(InspectorRowsCommit, SettingAnUndeclaredPropertyTiesItsRowsToTheNewDeclaration) {
   d.Show("p { color: red }");
   EXPECT_EQ(Enter(d.Rows.FindRow("text-transform"), "uppercase"), Lines{"text-transform=uppercase@-1"});
   ASSERT_NE(d.Rows.FindRow("text-transform", 0), nullptr);
@@ -245,7 +245,7 @@ TEST_F(Commit, SettingAnUndeclaredPropertyTiesItsRowsToTheNewDeclaration) {
   EXPECT_EQ(Enter(nullptr, ""), Lines{"text-transform=@0"});
 }
 
-TEST_F(Commit, SubPropertyChangeRewritesTheWholeShorthand) {
+TEST_F(InspectorRowsCommit, SubPropertyChangeRewritesTheWholeShorthand) {
   d.Show("p { margin: 1px 2px }");
   PropRow& margin = *d.Rows.FindRow("margin", 0);
   ASSERT_EQ(margin.Parent->Name, "Assigned");
@@ -258,7 +258,7 @@ TEST_F(Commit, SubPropertyChangeRewritesTheWholeShorthand) {
   EXPECT_EQ(twin.Children[0]->Value, "3px");
 }
 
-TEST_F(Commit, ShorthandCommitExpandsItAgain) {
+TEST_F(InspectorRowsCommit, ShorthandCommitExpandsItAgain) {
   d.Show("p { margin: 1px }");
   PropRow& margin = *d.Rows.FindRow("margin", 0);
   Enter(&margin, "1px 2px 3px");
@@ -267,7 +267,7 @@ TEST_F(Commit, ShorthandCommitExpandsItAgain) {
   EXPECT_EQ(margin.Children[2]->Value, "3px");
 }
 
-TEST_F(Commit, RejectedChangeKeepsTheRowMarkedAndUntied) {
+TEST_F(InspectorRowsCommit, RejectedChangeKeepsTheRowMarkedAndUntied) {
   d.Show("p { color: red }");
   d.Rows.OnChange = [&](const PropertyChange&) { d.Rows.RejectChange("no"); };
   PropRow* row = d.Rows.FindRow("cursor");
@@ -277,12 +277,12 @@ TEST_F(Commit, RejectedChangeKeepsTheRowMarkedAndUntied) {
   EXPECT_EQ(d.Rows.RejectReason(), "no");
 }
 
-TEST_F(Commit, SelectorRowChangeIsTheSelector) {
+TEST_F(InspectorRowsCommit, SelectorRowChangeIsTheSelector) {
   d.Show("p { color: red }");
   EXPECT_EQ(Enter(d.Rows.FindRow("selector"), "p, q"), Lines{"selector=p, q@-1 selector"});
 }
 
-TEST_F(Commit, ModifiedEditIsCommittedBeforeTheEditorMoves) {
+TEST_F(InspectorRowsCommit, ModifiedEditIsCommittedBeforeTheEditorMoves) {
   d.Show("p { color: red }");
   PropRow* color = d.Rows.FindRow("color", 0);
   d.Rows.PlaceEditor(color);
