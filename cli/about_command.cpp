@@ -80,29 +80,13 @@ const char* SupportName(BrowserSupport support) {
   return "none";
 }
 
-struct BrowserRow {
-  std::string Id, Name;
-  BrowserSupport Support;
-};
-
-std::vector<BrowserRow> SupportRows(const TBrowserList& browsers, const TBrowserInfo* info) {
-  std::vector<BrowserRow> rows;
-  if (!info) return rows;
-  std::vector<std::string> ids, names;
-  browsers.BrowserIds(ids);
-  browsers.BrowserDisplayNames(names);
-  for (size_t i = 0; i < ids.size() && i < names.size(); ++i)
-    rows.push_back({ids[i], names[i], TBrowserList::Support(info, ids[i])});
-  return rows;
-}
-
 // "full support: Chrome, Edge" and the like, for the levels some browser has.
-std::string SupportLines(const std::vector<BrowserRow>& rows) {
+std::string SupportLines(const std::vector<BrowserSupportRow>& rows) {
   if (rows.empty()) return "support: unknown (not in the browser table)\n";
   std::string text;
   for (BrowserSupport level : {BrowserSupport::Full, BrowserSupport::Partial, BrowserSupport::None}) {
     std::vector<std::string> names;
-    for (const BrowserRow& r : rows)
+    for (const BrowserSupportRow& r : rows)
       if (r.Support == level) names.push_back(r.Name);
     if (!names.empty()) text += std::string(SupportName(level)) + " support: " + Join(names, ", ") + "\n";
   }
@@ -119,7 +103,7 @@ void WriteText(std::string& out, const About& a, const std::string& spec, const 
   out += "name: " + a.Name + "\nkind: " + a.Kind + "\n" + spec + ": " + KnownText(a) + "\n";
   if (!a.AboutText.empty()) out += "about: " + a.AboutText + "\n";
   if (!a.Parts.empty()) out += "shorthand for: " + Join(a.Parts, ", ") + "\n";
-  out += SupportLines(SupportRows(browsers, a.Info));
+  out += SupportLines(browsers.SupportRows(a.Info));
   out += "baseline: " + BaselineDescription(a.Info) + "\n";
 }
 
@@ -136,7 +120,7 @@ void WriteJson(JsonWriter& json, const About& a, const std::string& spec, const 
   json.EndArray();
   json.Key("support");
   json.BeginArray();
-  for (const BrowserRow& r : SupportRows(browsers, a.Info)) {
+  for (const BrowserSupportRow& r : browsers.SupportRows(a.Info)) {
     json.BeginObject();
     json.Field("browser", r.Id);
     json.Field("name", r.Name);

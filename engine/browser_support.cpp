@@ -189,6 +189,14 @@ void TBrowserList::BrowserIds(std::vector<std::string>& list) const {
   for (const auto& [id, name] : browsers_) list.push_back(id);
 }
 
+std::vector<BrowserSupportRow> TBrowserList::SupportRows(const TBrowserInfo* info) const {
+  std::vector<BrowserSupportRow> rows;
+  if (!info) return rows;
+  rows.reserve(browsers_.size());
+  for (const auto& [id, name] : browsers_) rows.push_back({id, name, Support(info, id)});
+  return rows;
+}
+
 void TBrowserList::BrowserDisplayNames(std::vector<std::string>& list) const {
   for (const auto& [id, name] : browsers_) list.push_back(name);
 }

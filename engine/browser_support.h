@@ -32,6 +32,13 @@ struct TBrowserInfo {
 
 enum class BrowserSupport { None, Partial, Full };
 
+// One browser of the table and how far it supports a feature.
+struct BrowserSupportRow {
+  std::string Id;
+  std::string Name;  // the display name
+  BrowserSupport Support = BrowserSupport::None;
+};
+
 // "high", "low", "limited" as the table writes them; "none" for None.
 const char* BaselineKeyword(Baseline status);
 // The status in words with its dates: "widely available (newly available
@@ -60,6 +67,9 @@ public:
   const TBrowserInfo* FindPseudoInfo(std::string_view pseudo) const;
   // The info of an at-rule, with or without its "@".
   const TBrowserInfo* FindAtRuleInfo(std::string_view name) const;
+
+  // Every browser in file order with its support for info; none for no info.
+  std::vector<BrowserSupportRow> SupportRows(const TBrowserInfo* info) const;
 
   // Append the ids, or the display names, of the browsers in file order.
   void BrowserIds(std::vector<std::string>& list) const;

@@ -184,22 +184,16 @@ QString TCSSPropEditor::SelectedRowName() const {
   return row ? FromUtf8(row->Name) : QString();
 }
 
-void TCSSPropEditor::ExpandAllRows() {
-  HideEditor();
-  setUpdatesEnabled(false);
-  rows_.SetAllExpanded(true);
-  expandingAll_ = true;  // the rows set their flags themselves
-  expandAll();
-  expandingAll_ = false;
-  setUpdatesEnabled(true);
-}
+void TCSSPropEditor::ExpandAllRows() { SetAllRowsExpanded(true); }
+void TCSSPropEditor::CollapseAllRows() { SetAllRowsExpanded(false); }
 
-void TCSSPropEditor::CollapseAllRows() {
+void TCSSPropEditor::SetAllRowsExpanded(bool expanded) {
   HideEditor();
   setUpdatesEnabled(false);
-  rows_.SetAllExpanded(false);
+  rows_.SetAllExpanded(expanded);
   expandingAll_ = true;  // the rows set their flags themselves
-  collapseAll();
+  if (expanded) expandAll();
+  else collapseAll();
   expandingAll_ = false;
   setUpdatesEnabled(true);
 }

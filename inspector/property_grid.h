@@ -78,6 +78,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void SetAllRowsExpanded(bool expanded);
   void ConnectRows();
   void SetUpLook();
   void SetUpEdit();

@@ -7,28 +7,20 @@
 #include <cmath>
 
 #include "inspector/core/prop_row.h"
+#include "inspector/property_pictures.h"
 
 namespace stylewick {
 
 namespace {
 
-// Each drawing works in logical coordinates 0..16; the painter scales.
-void DrawValid(QPainter& p) {
-  QPen pen(QColor(0x1E, 0x9E, 0x3A), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  p.setPen(pen);
-  QPainterPath tick;
-  tick.moveTo(3.5, 8.5);
-  tick.lineTo(6.5, 11.5);
-  tick.lineTo(12.5, 4.5);
-  p.drawPath(tick);
-}
+// Each drawing works in logical coordinates 0..16; the painter scales. The
+// valid and invalid marks and the information mark are the information
+// panel's tick, cross and "i", so both panels speak alike.
+const QRectF kBox(0, 0, kRowPictureSize, kRowPictureSize);
 
-void DrawInvalid(QPainter& p) {
-  QPen pen(QColor(0xD0, 0x20, 0x20), 2.4, Qt::SolidLine, Qt::RoundCap);
-  p.setPen(pen);
-  p.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
-  p.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
-}
+void DrawValid(QPainter& p) { DrawPropertyPicture(p, PropertyPicture::FullSupport, kBox); }
+void DrawInvalid(QPainter& p) { DrawPropertyPicture(p, PropertyPicture::NoSupport, kBox); }
+void DrawInfoMark(QPainter& p) { DrawPropertyPicture(p, PropertyPicture::Information, kBox); }
 
 // The entry equal to the property's default: a blue diamond.
 void DrawDefault(QPainter& p) {
@@ -60,17 +52,6 @@ void DrawDialog(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x2A, 0x5C, 0xB8));
   p.drawRect(QRectF(3, 4, 10, 2.5));
-}
-
-// A blue "i" in a circle.
-void DrawInfoMark(QPainter& p) {
-  p.setPen(QPen(QColor(0x10, 0x3C, 0x9C), 1));
-  p.setBrush(QColor(0x2E, 0x6B, 0xD8));
-  p.drawEllipse(QPointF(8, 8), 7, 7);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawEllipse(QPointF(8, 4.6), 1.25, 1.25);
-  p.drawRoundedRect(QRectF(6.9, 6.6, 2.2, 6.2), 0.6, 0.6);
 }
 
 using Drawing = void (*)(QPainter&);

@@ -38,29 +38,6 @@ TCssSelectorNode* RuleNode(const TCssRoot& document, int id) {
   return IsExactRule(node) ? static_cast<TCssSelectorNode*>(node) : nullptr;
 }
 
-// The occurrence-th declaration named name in rule; null when none.
-const TCssPropertyNode* DeclarationNamed(const TCssSelectorNode& rule, const std::string& name, int occurrence) {
-  for (const auto& child : rule.Children) {
-    if (!IsProperty(child.get())) continue;
-    const auto* declaration = static_cast<const TCssPropertyNode*>(child.get());
-    if (EqualsNoCase(Trim(declaration->Name), name) && occurrence-- == 0) return declaration;
-  }
-  return nullptr;
-}
-
-// Which of the declarations of its name in its rule a declaration is.
-int OccurrenceOf(const TCssPropertyNode& declaration) {
-  if (!declaration.Parent) return 0;
-  int occurrence = 0;
-  for (const auto& child : declaration.Parent->Children) {
-    if (child.get() == &declaration) break;
-    if (IsProperty(child.get()) &&
-        EqualsNoCase(Trim(static_cast<const TCssPropertyNode&>(*child).Name), Trim(declaration.Name)))
-      ++occurrence;
-  }
-  return occurrence;
-}
-
 // The level's name as the documents' specification choice shows it.
 std::string SpecificationName(const TCssRoot* document) {
   if (!document || document->DictionaryFileName.empty()) return "the selected specification";
@@ -193,23 +170,30 @@ void InspectorHost::ApplySettings() {
 void InspectorHost::FollowNode(int id) {
   const TCssRoot* document = parts_.Cycle->Document();
   const TCSSNode* node = document ? document->NodeById(id) : nullptr;
-  int rule = -1;
-  if (node && !DescribeComponent(node).AtRule) rule = InspectedRule(*document, id);
+  const int rule = node ? InspectedRule(*document, id) : -1;
   if (rule >= 0 && rule == shownRule_ && !internalUpdate_) return;
   SelectorChanges(rule);
   if (IsProperty(node) && !internalUpdate_) ShowInfo(FromUtf8(Trim(static_cast<const TCssPropertyNode*>(node)->Name)));
 }
 
 void InspectorHost::SelectorChanges(int ruleId) {
-  TCssRoot* document = parts_.Cycle->Document();
-  const TCssSelectorNode* rule = document ? RuleNode(*document, ruleId) : nullptr;
-  InspectorRows& rows = grid_->Rows();
   if (internalUpdate_) {
     // The write-back's own selection: the rows already show the change.
-    if (rule) rows.SetRule(SnapshotOf(*rule));
+    const TCssRoot* document = parts_.Cycle->Document();
+    if (const TCssSelectorNode* rule = document ? RuleNode(*document, ruleId) : nullptr)
+      grid_->Rows().SetRule(SnapshotOf(*rule));
     shownRule_ = ruleId;
     return;
   }
+  Fill(ruleId, false);
+}
+
+void InspectorHost::Refill() { Fill(shownRule_, true); }
+
+void InspectorHost::Fill(int ruleId, bool rebuild) {
+  const TCssRoot* document = parts_.Cycle->Document();
+  const TCssSelectorNode* rule = document ? RuleNode(*document, ruleId) : nullptr;
+  InspectorRows& rows = grid_->Rows();
   shownRule_ = rule ? ruleId : -1;
   if (!rule) {
     rows.ClearRule();
@@ -218,22 +202,9 @@ void InspectorHost::SelectorChanges(int ruleId) {
   RuleSnapshot snapshot = SnapshotOf(*rule);
   const TAttributesList* dictionary = DictionaryOf(document);
   // After a keystroke in a value the rows there are show the rule.
-  if (rows.Dictionary() == dictionary && rows.Refresh(snapshot)) return;
+  if (!rebuild && rows.Dictionary() == dictionary && rows.Refresh(snapshot)) return;
   rows.SetDictionary(dictionary);
   rows.SetRule(std::move(snapshot));
-  grid_->Rebuild();
-}
-
-void InspectorHost::Refill() {
-  const TCssRoot* document = parts_.Cycle->Document();
-  const TCssSelectorNode* rule = document ? RuleNode(*document, shownRule_) : nullptr;
-  InspectorRows& rows = grid_->Rows();
-  if (!rule) {
-    rows.ClearRule();
-    return;
-  }
-  rows.SetDictionary(DictionaryOf(document));
-  rows.SetRule(SnapshotOf(*rule));
   grid_->Rebuild();
 }
 
@@ -243,7 +214,7 @@ void InspectorHost::SelectDeclaration(int id) {
   const TCSSNode* node = document ? document->NodeById(id) : nullptr;
   if (!IsProperty(node)) return;
   const auto& declaration = static_cast<const TCssPropertyNode&>(*node);
-  grid_->SelectPropertyRow(FromUtf8(Trim(declaration.Name)), OccurrenceOf(declaration));
+  grid_->SelectPropertyRow(FromUtf8(Trim(declaration.Name)), DeclarationOccurrence(declaration));
   UpdateDeclarationActions();
 }
 
@@ -285,7 +256,7 @@ bool InspectorHost::Apply(const WriteBackPlan& plan, int ruleId) {
   const TCssSelectorNode* rule = RuleNode(*document, ruleId);
   int target = ruleId;
   if (rule && !plan.SelectName.empty())
-    if (const TCssPropertyNode* declaration = DeclarationNamed(*rule, plan.SelectName, plan.SelectOccurrence))
+    if (const TCssPropertyNode* declaration = FindDeclaration(*rule, plan.SelectName, plan.SelectOccurrence))
       target = declaration->Id;
   if (rule) parts_.Cycle->SelectNode(target);
   internalUpdate_ = false;
@@ -353,16 +324,15 @@ void InspectorHost::UpdateDeclarationActions() {
 void InspectorHost::EditProperty() {
   const TCSSNode* node = DeclarationAtCaret();
   if (!node) return;
-  const int id = node->Id;
   parts_.Cycle->SelectNode(node->Parent->Id);
-  SelectDeclaration(id);
+  // The editor takes the keyboard when it is placed while the grid has it.
   grid_->setFocus();
-  grid_->SelectPropertyRow(FromUtf8(Trim(static_cast<const TCssPropertyNode*>(node)->Name)),
-                           OccurrenceOf(*static_cast<const TCssPropertyNode*>(node)));
+  SelectDeclaration(node->Id);
 }
 
 void InspectorHost::SwitchImportant() {
-  grid_->Rows().CommitPendingEdit();
+  // A pending grid value or typing not parsed yet would move every offset.
+  parts_.Cycle->SyncDocument();
   const TCSSNode* node = DeclarationAtCaret();
   if (!node) return;
   const auto& declaration = static_cast<const TCssPropertyNode&>(*node);
@@ -372,12 +342,13 @@ void InspectorHost::SwitchImportant() {
 }
 
 void InspectorHost::DeleteProperty() {
-  grid_->Rows().CommitPendingEdit();
+  // A pending grid value or typing not parsed yet would move every offset.
+  parts_.Cycle->SyncDocument();
   const TCSSNode* node = DeclarationAtCaret();
   if (!node) return;
   const auto& declaration = static_cast<const TCssPropertyNode&>(*node);
   const TCssRoot* document = parts_.Cycle->Document();
-  const PropertyChange change{Trim(declaration.Name), "", OccurrenceOf(declaration), false};
+  const PropertyChange change{Trim(declaration.Name), "", DeclarationOccurrence(declaration), false};
   const TCssSelectorNode& rule = *declaration.Parent;
   const WriteBackPlan plan = PlanWriteBack(rule, change, LayoutFor(*document, rule));
   const int ruleId = rule.Id;

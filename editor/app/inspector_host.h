@@ -75,6 +75,9 @@ private:
   void ConnectActions();
   void FollowNode(int id);
   void SelectDeclaration(int id);
+  // Shows a rule (-1: none); rebuild: new rows even when the rows there are could show it.
+  void Fill(int ruleId, bool rebuild);
+  // Builds the rows of the shown rule again (a toggle or the filter changed).
   void Refill();
   void ShowInfo(const QString& name);
   bool Apply(const WriteBackPlan& plan, int ruleId);

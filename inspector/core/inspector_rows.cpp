@@ -1,7 +1,6 @@
 #include "inspector/core/inspector_rows.h"
 
 #include <algorithm>
-#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -99,8 +98,7 @@ bool InspectorRows::Refresh(RuleSnapshot rule) {
     for (PropRow* row : shown) {
       if (row->Value != declaration.Value) {
         row->Value = declaration.Value;
-        const Check check = CheckValue(row->Name, row->Value);
-        row->Picture = check.Problem && !check.Unknown ? rowpicture::Invalid : rowpicture::Valid;
+        row->Picture = CheckValue(row->Name, row->Value).Picture();
         if (dictionary_ && dictionary_->FindShorthand(row->Name)) {
           RemoveChildren(*row);
           ExpandShorthand(*row);
@@ -111,6 +109,14 @@ bool InspectorRows::Refresh(RuleSnapshot rule) {
     }
   }
   return true;
+}
+
+// A known property's value is valid or not; an unknown one is not judged.
+int InspectorRows::Check::Picture() const { return Problem && !Unknown ? rowpicture::Invalid : rowpicture::Valid; }
+
+int InspectorRows::PictureOfValue(std::string_view name, std::string_view value) const {
+  // An empty value removes the declaration; there is nothing to check.
+  return value.empty() ? rowpicture::None : CheckValue(name, value).Picture();
 }
 
 InspectorRows::Check InspectorRows::CheckValue(std::string_view name, std::string_view value) const {
@@ -191,8 +197,8 @@ void InspectorRows::Rebuild() {
     PropRow& style = AddRow(&root_, "style", false, rowpicture::None, prkStyleGroup, "");
     BuildPropertyRows(style);
     FillValues(style);
-    if (!Filter.empty()) ApplyFilter();
     if (!Filter.empty()) {
+      ApplyFilter();
       ForEachRow(root_, [](PropRow& row) { row.Expanded = IsGroupKind(row.Kind) && row.HasChildren(); });
     } else if (!rule_.Folded) {
       if (statusList_.Empty()) style.Expanded = true;
@@ -266,37 +272,31 @@ void InspectorRows::FillValues(PropRow& style) {
     row.Occurrence = 0;
     row.Value = declaration.Value;
     const Check check = CheckValue(row.Name, row.Value);
-    if (!check.Problem) row.Picture = rowpicture::Valid;
-    else if (check.Unknown) row.Kind = prkUnknownPropName, row.Picture = rowpicture::Valid;
-    else row.Picture = rowpicture::Invalid;
+    if (check.Unknown) row.Kind = prkUnknownPropName;
+    row.Picture = check.Picture();
   });
 
   // Declarations without a row: known ones (a custom property matched by
   // "--*") get one under "style", unknown ones go under "Unsupported".
-  PropRow* unsupported = nullptr;
+  std::vector<size_t> unknown;  // they follow, in "Unsupported" as the last group
   for (size_t i = 0; i < rule_.Declarations.size(); ++i) {
     const RuleDeclaration& declaration = rule_.Declarations[i];
     if (seen.count(LowerCopy(declaration.Name).view())) continue;
     const Check check = CheckValue(declaration.Name, declaration.Value);
-    const int occurrence = rule_.OccurrenceOf(int(i));
     if (check.Unknown) {
-      if (!unsupported) unsupported = &AddRow(&style, "Unsupported", false, rowpicture::None, prkUnknownGroup, "");
-      AddRow(unsupported, declaration.Name, false, rowpicture::None, prkUnknownPropName, declaration.Value).Occurrence =
-          occurrence;
+      unknown.push_back(i);
       continue;
     }
-    if (occurrence > 0) continue;
+    if (rule_.OccurrenceOf(int(i)) > 0) continue;
     seen.insert(ToLower(declaration.Name));
-    PropRow& row = AddRow(&style, declaration.Name, false, check.Problem ? rowpicture::Invalid : rowpicture::Valid,
-                          prkPropName, declaration.Value);
-    row.Occurrence = 0;
+    AddRow(&style, declaration.Name, false, check.Picture(), prkPropName, declaration.Value).Occurrence = 0;
   }
-  // "Unsupported" stays last.
-  if (unsupported && unsupported->IndexInParent + 1 != int(style.Children.size())) {
-    auto moved = std::move(style.Children[size_t(unsupported->IndexInParent)]);
-    style.Children.erase(style.Children.begin() + unsupported->IndexInParent);
-    style.Children.push_back(std::move(moved));
-    for (size_t k = 0; k < style.Children.size(); ++k) style.Children[k]->IndexInParent = int(k);
+  if (!unknown.empty()) {
+    PropRow& unsupported = AddRow(&style, "Unsupported", false, rowpicture::None, prkUnknownGroup, "");
+    for (const size_t i : unknown)
+      AddRow(&unsupported, rule_.Declarations[i].Name, false, rowpicture::None, prkUnknownPropName,
+             rule_.Declarations[i].Value)
+          .Occurrence = rule_.OccurrenceOf(int(i));
   }
 
   if (CustomGroup) {
@@ -305,8 +305,7 @@ void InspectorRows::FillValues(PropRow& style) {
       const RuleDeclaration& declaration = rule_.Declarations[i];
       const Check check = CheckValue(declaration.Name, declaration.Value);
       const TPropRowKind kind = check.Unknown ? prkUnknownPropName : prkPropName;
-      const int picture = check.Problem && !check.Unknown ? rowpicture::Invalid : rowpicture::Valid;
-      AddRow(&custom, declaration.Name, false, picture, kind, declaration.Value).Occurrence =
+      AddRow(&custom, declaration.Name, false, check.Picture(), kind, declaration.Value).Occurrence =
           rule_.OccurrenceOf(int(i));
     }
   }
@@ -527,7 +526,6 @@ bool InspectorRows::CommitEdit(bool reselect) {
     oldValueRow_ = &row;
     if (row.Kind == prkSelector) {
       row.Value = editText_;
-      newValue_ = row.Value;
       Changed(row);
       Deliver(row, {"selector", row.Value, -1, true});
     } else {
@@ -543,9 +541,8 @@ bool InspectorRows::CommitEdit(bool reselect) {
 void InspectorRows::Commit(PropRow& row) {
   const bool isShorthand = dictionary_ && dictionary_->FindShorthand(Trim(row.Name));
   const std::string text = editText_;
-  // An empty value removes the declaration; there is nothing to check.
-  const Check check = text.empty() ? Check{} : CheckValue(row.Name, text);
-  const bool problem = check.Problem && !check.Unknown;
+  const int picture = PictureOfValue(row.Name, text);
+  const bool problem = picture == rowpicture::Invalid;
   row.Value = text;
   if (!isShorthand && OnValueChanged) OnValueChanged(row, !problem);
   const TAttribut* definition = dictionary_ ? dictionary_->FindDefinition(Trim(row.Name)) : nullptr;
@@ -555,14 +552,13 @@ void InspectorRows::Commit(PropRow& row) {
     SetEdit(oldValue_, row.Picture == rowpicture::Invalid, false);
     return;
   }
-  row.Picture = text.empty() ? rowpicture::None : problem ? rowpicture::Invalid : rowpicture::Valid;
+  row.Picture = picture;
   editRed_ = problem;
   if (isShorthand) {
     RemoveChildren(row);
     ExpandShorthand(row);
     if (OnShorthandValueChanged) OnShorthandValueChanged(row, true);
   }
-  newValue_ = row.Value;
   if (config_ && !text.empty() &&
       std::find(config_->Entries.begin(), config_->Entries.end(), text) == config_->Entries.end())
     config_->Entries.push_back(text);
@@ -580,10 +576,7 @@ void InspectorRows::Commit(PropRow& row) {
       joined += child->Value;
     }
     target->Value = Trim(joined);
-    const Check parentCheck = target->Value.empty() ? Check{} : CheckValue(target->Name, target->Value);
-    target->Picture = target->Value.empty()                        ? rowpicture::None
-                      : parentCheck.Problem && !parentCheck.Unknown ? rowpicture::Invalid
-                                                                    : rowpicture::Valid;
+    target->Picture = PictureOfValue(target->Name, target->Value);
     Changed(*target);
   }
   PropagateValue(*target);
@@ -612,12 +605,13 @@ void InspectorRows::Deliver(PropRow& row, const PropertyChange& change) {
   if (change.Selector) return;
   const bool removed = change.Value.empty();
   ForEachRow(root_, [&](PropRow& other) {
-    if (!EqualsNoCase(IsPropertyRow(other) ? other.Name : std::string(), change.Name)) {
-      // Sub-property rows follow their shorthand row.
+    // Sub-property rows follow their shorthand row, which comes first in tree order.
+    if (!IsPropertyRow(other)) {
       if (other.Parent && IsPropertyRow(*other.Parent) && EqualsNoCase(other.Parent->Name, change.Name))
         other.Occurrence = other.Parent->Occurrence;
       return;
     }
+    if (!EqualsNoCase(other.Name, change.Name)) return;
     if (change.Occurrence < 0) {
       if (other.Occurrence < 0) other.Occurrence = inserted;
     } else if (removed) {

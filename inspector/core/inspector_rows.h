@@ -103,7 +103,6 @@ public:
   bool RowImportant(const PropRow& row) const;
   // Expands or collapses every row.
   void SetAllExpanded(bool expanded);
-  const TItemStatusList& StatusList() const { return statusList_; }
 
   // --- The in-place edit.
   // Places the editor on a row: hides it first (committing a modified edit),
@@ -142,8 +141,6 @@ public:
   // Backspace in a read-only edit: the value becomes empty and is committed.
   void ClearValue();
 
-  const std::string& OldValue() const { return oldValue_; }
-  const std::string& NewValue() const { return newValue_; }
 
   // --- Events.
   std::function<void(const PropertyChange&)> OnChange;
@@ -161,8 +158,10 @@ private:
   struct Check {
     bool Problem = false;
     bool Unknown = false;
+    int Picture() const;
   };
   Check CheckValue(std::string_view name, std::string_view value) const;
+  int PictureOfValue(std::string_view name, std::string_view value) const;
   bool Grouping() const;
   void RemoveChildren(PropRow& row);
   void ApplyFilter();
@@ -202,7 +201,6 @@ private:
   bool editModified_ = false;
   bool editRed_ = false;
   std::string oldValue_;
-  std::string newValue_;
   const PropRow* oldValueRow_ = nullptr;  // the row whose change oldValue_ belongs to
 };
 

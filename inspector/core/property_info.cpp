@@ -20,12 +20,7 @@ std::string MissingTextReason(std::string_view name, const TAttributesList* dict
 }
 
 void FillSupport(PropertyInfo& info, const TBrowserInfo& record, const TBrowserList& browsers) {
-  std::vector<std::string> ids, names;
-  browsers.BrowserIds(ids);
-  browsers.BrowserDisplayNames(names);
-  const size_t count = std::min(ids.size(), names.size());
-  info.Browsers.reserve(count);
-  for (size_t i = 0; i < count; ++i) info.Browsers.push_back({names[i], TBrowserList::Support(&record, ids[i])});
+  for (const BrowserSupportRow& row : browsers.SupportRows(&record)) info.Browsers.push_back({row.Name, row.Support});
   info.BaselineStatus = record.BaselineStatus;
   if (record.BaselineStatus != Baseline::None) info.BaselineText = BaselineDescription(&record);
 }

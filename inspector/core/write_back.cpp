@@ -201,17 +201,6 @@ bool NameIs(const TCssPropertyNode& declaration, std::string_view wanted) {
   return EqualsNoCase(TrimView(declaration.Name), wanted);
 }
 
-const TCssPropertyNode* FindDeclaration(const TCssSelectorNode& rule, std::string_view name, int occurrence) {
-  if (occurrence < 0) return nullptr;
-  int seen = 0;
-  for (const auto& child : rule.Children) {
-    if (!IsProperty(child.get())) continue;
-    const auto& declaration = static_cast<const TCssPropertyNode&>(*child);
-    if (NameIs(declaration, name) && seen++ == occurrence) return &declaration;
-  }
-  return nullptr;
-}
-
 int CountDeclarations(const TCssSelectorNode& rule, std::string_view name) {
   int count = 0;
   for (const auto& child : rule.Children)
@@ -392,15 +381,33 @@ WriteBackPlan PlanWriteBack(const TCssSelectorNode& rule, const PropertyChange& 
   return PlanDeclaration(rule, change, layout);
 }
 
+const TCssPropertyNode* FindDeclaration(const TCssSelectorNode& rule, std::string_view name, int occurrence) {
+  if (occurrence < 0) return nullptr;
+  const std::string_view wanted = TrimView(name);
+  for (const auto& child : rule.Children) {
+    if (!IsProperty(child.get())) continue;
+    const auto& declaration = static_cast<const TCssPropertyNode&>(*child);
+    if (NameIs(declaration, wanted) && occurrence-- == 0) return &declaration;
+  }
+  return nullptr;
+}
+
+int DeclarationOccurrence(const TCssPropertyNode& declaration) {
+  if (!declaration.Parent) return 0;
+  const std::string_view name = TrimView(declaration.Name);
+  int occurrence = 0;
+  for (const auto& child : declaration.Parent->Children) {
+    if (child.get() == &declaration) break;
+    if (IsProperty(child.get()) && NameIs(static_cast<const TCssPropertyNode&>(*child), name)) ++occurrence;
+  }
+  return occurrence;
+}
+
 WriteBackPlan PlanImportantSwitch(const TCssPropertyNode& declaration) {
   const TCssSelectorNode* rule = declaration.Parent;
   if (!rule) return {};
   const std::string name = Trim(declaration.Name);
-  int occurrence = 0;
-  for (const auto& child : rule->Children) {
-    if (child.get() == &declaration) break;
-    if (IsProperty(child.get()) && NameIs(static_cast<const TCssPropertyNode&>(*child), name)) ++occurrence;
-  }
+  const int occurrence = DeclarationOccurrence(declaration);
   std::string text = name + ": " + TrimValue(declaration.Value);
   if (!declaration.Important) text += " !important";
   const std::string comments =

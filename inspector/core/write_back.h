@@ -51,6 +51,12 @@ struct WriteBackPlan {
 WriteBackPlan PlanWriteBack(const TCssSelectorNode& rule, const PropertyChange& change,
                             const DocumentLayout& layout);
 
+// The occurrence-th (0 the first) declaration of rule whose name is name,
+// ignoring case and surrounding blanks; null when there is none.
+const TCssPropertyNode* FindDeclaration(const TCssSelectorNode& rule, std::string_view name, int occurrence);
+// Which of its rule's declarations of the same name declaration is (0 the first).
+int DeclarationOccurrence(const TCssPropertyNode& declaration);
+
 // The edit that adds " !important" to a declaration, or takes it away.
 WriteBackPlan PlanImportantSwitch(const TCssPropertyNode& declaration);
 
