@@ -15,8 +15,6 @@ using Base = QsciScintillaBase;
 
 const QColor kBadValueColor(255, 0, 0);  // ColorValue 255
 const QColor kBadNameColor(128, 0, 0);   // ColorValue 128
-const QColor kErrorMarkColor(220, 0, 0);
-const QColor kNodeMarkColor(0, 90, 200);
 const QColor kMessageErrorColor(210, 0, 0);
 const QColor kMessageWarningColor(230, 140, 0);
 const QColor kMessageInfoColor(40, 110, 200);
@@ -41,13 +39,6 @@ int MessageIndicator(int level) {
 }  // namespace
 
 AnalysisMarks::AnalysisMarks(CssEditor& editor) : editor_(editor) {
-  editor_.markerDefine(QsciScintilla::RightArrow, CssEditor::kErrorMarker);
-  editor_.setMarkerBackgroundColor(kErrorMarkColor, CssEditor::kErrorMarker);
-  editor_.setMarkerForegroundColor(kErrorMarkColor.darker(), CssEditor::kErrorMarker);
-  editor_.markerDefine(QsciScintilla::RightArrow, CssEditor::kNodeMarker);
-  editor_.setMarkerBackgroundColor(kNodeMarkColor, CssEditor::kNodeMarker);
-  editor_.setMarkerForegroundColor(kNodeMarkColor.darker(), CssEditor::kNodeMarker);
-
   struct IndicatorLook {
     int Indicator;
     QsciScintilla::IndicatorStyle Style;
@@ -56,8 +47,6 @@ AnalysisMarks::AnalysisMarks(CssEditor& editor) : editor_(editor) {
   const IndicatorLook looks[] = {
       {CssEditor::kBadValueIndicator, QsciScintilla::SquiggleIndicator, kBadValueColor},
       {CssEditor::kBadNameIndicator, QsciScintilla::SquiggleIndicator, kBadNameColor},
-      {CssEditor::kErrorMarkIndicator, QsciScintilla::DotBoxIndicator, kErrorMarkColor},
-      {CssEditor::kNodeMarkIndicator, QsciScintilla::DotBoxIndicator, kNodeMarkColor},
       {CssEditor::kMessageErrorIndicator, QsciScintilla::SquiggleLowIndicator, kMessageErrorColor},
       {CssEditor::kMessageWarningIndicator, QsciScintilla::SquiggleLowIndicator, kMessageWarningColor},
       {CssEditor::kMessageInfoIndicator, QsciScintilla::DotsIndicator, kMessageInfoColor},
@@ -65,10 +54,6 @@ AnalysisMarks::AnalysisMarks(CssEditor& editor) : editor_(editor) {
   for (const IndicatorLook& look : looks) {
     editor_.indicatorDefine(look.Style, look.Indicator);
     editor_.setIndicatorForegroundColor(look.Color, look.Indicator);
-  }
-  for (int indicator : {CssEditor::kErrorMarkIndicator, CssEditor::kNodeMarkIndicator}) {
-    editor_.SendScintilla(Base::SCI_INDICSETALPHA, indicator, 40);
-    editor_.SendScintilla(Base::SCI_INDICSETOUTLINEALPHA, indicator, 255);
   }
 
   QObject::connect(&editor_, &Base::SCN_DWELLSTART, &editor_,
@@ -161,26 +146,22 @@ void AnalysisMarks::ShowMessageTip(int position, int x, int y) {
 // ---- The position mark ----
 
 void AnalysisMarks::MarkPosition(int offset, bool error) {
-  ClearMark();
-  offset = ClampToCharacter(EditorText(editor_), offset);
-  markedPosition_ = offset;
+  markedPosition_ = ClampToCharacter(EditorText(editor_), offset);
   markIsError_ = error;
-  const int after = int(editor_.SendScintilla(Base::SCI_POSITIONAFTER, offset));
-  if (after > offset) {
-    editor_.SendScintilla(Base::SCI_SETINDICATORCURRENT,
-                          error ? CssEditor::kErrorMarkIndicator : CssEditor::kNodeMarkIndicator);
-    editor_.SendScintilla(Base::SCI_INDICATORFILLRANGE, offset, after - offset);
-  }
-  editor_.markerAdd(int(editor_.SendScintilla(Base::SCI_LINEFROMPOSITION, offset)),
-                    error ? CssEditor::kErrorMarker : CssEditor::kNodeMarker);
+  editor_.viewport()->update();
 }
 
 void AnalysisMarks::ClearMark() {
-  ClearIndicators(editor_, {CssEditor::kErrorMarkIndicator, CssEditor::kNodeMarkIndicator});
-  editor_.markerDeleteAll(CssEditor::kErrorMarker);
-  editor_.markerDeleteAll(CssEditor::kNodeMarker);
+  if (markedPosition_ < 0) return;
   markedPosition_ = -1;
   markIsError_ = false;
+  editor_.viewport()->update();
+}
+
+void AnalysisMarks::FollowEdit(int position, int length, bool inserted) {
+  if (markedPosition_ < 0 || position > markedPosition_) return;
+  if (inserted) markedPosition_ += length;
+  else markedPosition_ = std::max(position, markedPosition_ - length);
 }
 
 }  // namespace stylewick

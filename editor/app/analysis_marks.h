@@ -1,7 +1,8 @@
 #pragma once
 // What the last analysis shows in the text editor: its bad words underlined,
 // its messages marked (a message's text shown when the mouse rests on it) and
-// the position of the current message or node with a marker in the gutter.
+// the position of the current message or node, which the editor paints over
+// its text and which moves with the text as it is edited.
 
 #include <QString>
 #include <vector>
@@ -27,6 +28,8 @@ public:
   void MarkPosition(int offset, bool error);
   void ClearMark();
   int MarkedPosition() const { return markedPosition_; }
+  // Text was inserted or deleted at position: the mark stays on its character.
+  void FollowEdit(int position, int length, bool inserted);
   bool MarkIsError() const { return markIsError_; }
 
   // The text they were set on is gone, and its indicators and markers with it.

@@ -11,6 +11,7 @@
 #include "editor/app/analysis_marks.h"
 #include "editor/app/editor_bookmarks.h"
 #include "editor/app/hgl_lexer.h"
+#include "editor/app/position_marker_painter.h"
 #include "editor/app/typed_indent.h"
 #include "editor/core/character_offset.h"
 #include "editor/core/line_ends.h"
@@ -25,7 +26,7 @@ constexpr int kNumberMargin = 0;
 constexpr int kSymbolMargin = 1;
 constexpr int kFoldMargin = 2;
 constexpr int kSymbolMarginWidth = 16;
-constexpr int kMarkerMask = (1 << 12) - 1;  // bookmarks 0-9, error and node markers
+constexpr int kMarkerMask = (1 << CssEditor::kBookmarkCount) - 1;  // the bookmarks
 
 const QColor kCaretLineColor(232, 242, 254);
 
@@ -80,7 +81,7 @@ void CssEditor::SetUtf8Text(const std::string& text) {
   marks_->Forget();
   bookmarks_->Forget();
   // Markers on the first line outlive the text they were set on.
-  for (int marker = 0; marker <= kNodeMarker; ++marker) markerDeleteAll(marker);
+  for (int marker = 0; marker < kBookmarkCount; ++marker) markerDeleteAll(marker);
   SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
   SendScintilla(SCI_CLEARALL);
   SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(text.size()), text.data());
@@ -126,8 +127,10 @@ void CssEditor::ReplaceRange(int start, int end, const std::string& text) {
   CheckCaret();
 }
 
-void CssEditor::OnModified(int, int type, const char*, int, int, int, int, int, int, int) {
-  if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) || changePending_) return;
+void CssEditor::OnModified(int position, int type, const char*, int length, int, int, int, int, int, int) {
+  if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
+  marks_->FollowEdit(position, length, (type & SC_MOD_INSERTTEXT) != 0);
+  if (changePending_) return;
   changePending_ = true;
   QMetaObject::invokeMethod(
       this,
@@ -298,9 +301,10 @@ void CssEditor::CentreLineOf(int offset) {
 
 void CssEditor::paintEvent(QPaintEvent* event) {
   QsciScintilla::paintEvent(event);
-  if (!paintHook_) return;
+  if (MarkedPosition() < 0 && !paintHook_) return;
   QPainter painter(viewport());
-  paintHook_(painter, *this);
+  if (MarkedPosition() >= 0) PaintEditorMarker(painter, *this, MarkedPosition(), MarkIsError());
+  if (paintHook_) paintHook_(painter, *this);
 }
 
 void CssEditor::SetPaintHook(PaintHook hook) {

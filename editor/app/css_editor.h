@@ -102,7 +102,8 @@ public:
   void CentreLineOf(int offset);
 
   // Marks the character at offset and its line, in the error or the node
-  // style; one mark at a time.
+  // style; one mark at a time, painted over the text. It stays on its
+  // character while the text is edited.
   void MarkPosition(int offset, bool error);
   void ClearMark();
   int MarkedPosition() const;  // -1 for none
@@ -131,13 +132,10 @@ public:
   // The indicators and markers this control uses.
   static constexpr int kBadValueIndicator = 20;
   static constexpr int kBadNameIndicator = 21;
-  static constexpr int kErrorMarkIndicator = 22;
-  static constexpr int kNodeMarkIndicator = 23;
   static constexpr int kMessageErrorIndicator = 24;
   static constexpr int kMessageWarningIndicator = 25;
   static constexpr int kMessageInfoIndicator = 26;  // hints and notes
-  static constexpr int kErrorMarker = 10;  // markers 0 to 9 are the bookmarks
-  static constexpr int kNodeMarker = 11;
+  // Markers 0 to 9 are the bookmarks.
 
 signals:
   // The text changed. Sent once the event loop runs again after one or more

@@ -181,27 +181,28 @@ TEST_F(CssEditorTest, BadWordsAreUnderlinedAtTheirRanges) {
   EXPECT_EQ(IndicatorAt(CssEditor::kBadValueIndicator, 23), 0);
 }
 
-TEST_F(CssEditorTest, MarksTheCurrentPositionInErrorOrNodeStyle) {
+TEST_F(CssEditorTest, TheMarkedPositionStaysOnItsCharacterWhileTheTextIsEdited) {
   editor.SetUtf8Text("a { }\nb { \xC3\xA9 }\n");
   const int e = 10;  // the two bytes of the accented letter
-  editor.MarkPosition(e, true);
-  EXPECT_EQ(IndicatorAt(CssEditor::kErrorMarkIndicator, e), 1);
-  EXPECT_EQ(IndicatorAt(CssEditor::kErrorMarkIndicator, e + 1), 1);
-  EXPECT_EQ(IndicatorAt(CssEditor::kErrorMarkIndicator, e + 2), 0);
-  EXPECT_EQ(editor.markersAtLine(1), 1u << CssEditor::kErrorMarker);
+  editor.MarkPosition(e + 1, true);  // inside the letter: moved to its start
+  EXPECT_EQ(editor.MarkedPosition(), e);
+  EXPECT_TRUE(editor.MarkIsError());
+
+  editor.ReplaceRange(0, 0, "/* x */");
+  EXPECT_EQ(editor.MarkedPosition(), e + 7);
+  editor.ReplaceRange(e + 10, e + 10, "zz");  // after the mark: no move
+  EXPECT_EQ(editor.MarkedPosition(), e + 7);
+  editor.ReplaceRange(5, e + 9, "");  // the marked letter deleted: the mark stays at the cut
+  EXPECT_EQ(editor.MarkedPosition(), 5);
 
   editor.MarkPosition(0, false);
-  EXPECT_EQ(IndicatorAt(CssEditor::kErrorMarkIndicator, e), 0);
-  EXPECT_EQ(IndicatorAt(CssEditor::kNodeMarkIndicator, 0), 1);
-  EXPECT_EQ(editor.markersAtLine(0), 1u << CssEditor::kNodeMarker);
-  EXPECT_EQ(editor.markersAtLine(1), 0u);
-  EXPECT_EQ(editor.MarkedPosition(), 0);
-
+  EXPECT_FALSE(editor.MarkIsError());
   editor.ClearMark();
   EXPECT_EQ(editor.MarkedPosition(), -1);
-  EXPECT_EQ(editor.markersAtLine(0), 0u);
   editor.MarkPosition(editor.TextLength() + 10, true);  // clamped to the end
   EXPECT_EQ(editor.MarkedPosition(), editor.TextLength());
+  editor.SetUtf8Text("c { }");  // a new text has no mark
+  EXPECT_EQ(editor.MarkedPosition(), -1);
 }
 
 TEST_F(CssEditorTest, BookmarksMoveWithTheText) {
