@@ -29,8 +29,9 @@ ColorValue DarkenColor(ColorValue color, int percent);
 ColorValue LightenColor(ColorValue color, int percent);
 
 // One side of a box along its centre line from (x1, y1) to (x2, y2), width
-// pixels wide, in one of the ten CSS border styles (any other style, or a
-// width of 0 or less, draws nothing). A dashed side's gaps show gapColor.
+// pixels wide, in one of the ten CSS border styles (any other style, a side
+// index outside 0-3 or a width of 0 or less draws nothing). A dashed side's
+// gaps show gapColor.
 void PaintBorderSide(Canvas& canvas, std::string_view style, int side, int x1, int y1, int x2, int y2, int width,
                      std::string_view color, std::string_view gapColor = "white",
                      DashPattern pattern = DashPattern::Dash);
