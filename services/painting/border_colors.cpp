@@ -172,7 +172,13 @@ ColorValue ReadCssColor(std::string_view text) {
   // The strict reader takes "#" + 3 or 6 hex digits and every name spelled
   // in lower case; nothing it refuses is a colour.
   ColorValue color = NoColor;
-  return TryParseColor(lower, color) ? color : NoColor;
+  if (TryParseColor(lower, color)) return color;
+  // The name tables keep only the "gray" spelling of each grey pair.
+  if (const size_t grey = lower.find("grey"); grey != std::string::npos && lower != "lightgrey") {
+    lower.replace(grey, 4, "gray");
+    if (TryParseColor(lower, color)) return color;
+  }
+  return NoColor;
 }
 
 ColorValue DarkenColor(ColorValue color, int percent) {
