@@ -14,6 +14,9 @@
 @common-types {
   generic-fonts: serif sans-serif cursive fantasy monospace system-ui emoji math fangsong ui-serif ui-sans-serif ui-monospace ui-rounded;
   css-wide-keywords: inherit initial unset revert revert-layer -moz-initial;
+  colors: aliceblue antiquewhite aqua aquamarine azure beige bisque black blanchedalmond blue blueviolet brown burlywood cadetblue chartreuse chocolate coral cornflowerblue cornsilk crimson cyan darkblue darkcyan darkgoldenrod darkgray darkgreen darkgrey darkkhaki darkmagenta darkolivegreen darkorange darkorchid darkred darksalmon darkseagreen darkslateblue darkslategray darkslategrey darkturquoise darkviolet deeppink deepskyblue dimgray dimgrey dodgerblue firebrick floralwhite forestgreen fuchsia gainsboro ghostwhite gold goldenrod gray green greenyellow grey honeydew hotpink indianred indigo ivory khaki lavender lavenderblush lawngreen lemonchiffon lightblue lightcoral lightcyan lightgoldenrodyellow lightgray lightgreen lightgrey lightpink lightsalmon lightseagreen lightskyblue lightslategray lightslategrey lightsteelblue lightyellow lime limegreen linen magenta maroon mediumaquamarine mediumblue mediumorchid mediumpurple mediumseagreen mediumslateblue mediumspringgreen mediumturquoise mediumvioletred midnightblue mintcream mistyrose moccasin navajowhite navy oldlace olive olivedrab orange orangered orchid palegoldenrod palegreen paleturquoise palevioletred papayawhip peachpuff peru pink plum powderblue purple rebeccapurple red rosybrown royalblue saddlebrown salmon sandybrown seagreen seashell sienna silver skyblue slateblue slategray slategrey snow springgreen steelblue tan teal thistle tomato turquoise violet wheat white whitesmoke yellow yellowgreen;
+  system-colors: AccentColor AccentColorText ActiveText ButtonBorder ButtonFace ButtonText Canvas CanvasText Field FieldText GrayText Highlight HighlightText LinkText Mark MarkText SelectedItem SelectedItemText VisitedText ActiveBorder ActiveCaption AppWorkspace Background ButtonHighlight ButtonShadow CaptionText InactiveBorder InactiveCaption InactiveCaptionText InfoBackground InfoText Menu MenuText Scrollbar ThreeDDarkShadow ThreeDFace ThreeDHighlight ThreeDLightShadow ThreeDShadow Window WindowFrame WindowText;
+  cursors: auto default none context-menu help pointer progress wait cell crosshair text vertical-text alias copy move no-drop not-allowed grab grabbing e-resize n-resize ne-resize nw-resize s-resize se-resize sw-resize w-resize ew-resize ns-resize nesw-resize nwse-resize col-resize row-resize all-scroll zoom-in zoom-out;
 }
 
 @units {
@@ -1249,7 +1252,7 @@
 
 -moz-border-bottom-colors {
   units: -moz-border-bottom-colors;
-  enum: none, .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, none, .css-wide-keywords;
   default: none;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-moz-border-bottom-colors.html;
@@ -1257,7 +1260,7 @@
 
 -moz-border-left-colors {
   units: -moz-border-left-colors;
-  enum: none, .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, none, .css-wide-keywords;
   default: none;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-moz-border-left-colors.html;
@@ -1265,7 +1268,7 @@
 
 -moz-border-right-colors {
   units: -moz-border-right-colors;
-  enum: none, .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, none, .css-wide-keywords;
   default: none;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-moz-border-right-colors.html;
@@ -1273,7 +1276,7 @@
 
 -moz-border-top-colors {
   units: -moz-border-top-colors;
-  enum: none, .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, none, .css-wide-keywords;
   default: none;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-moz-border-top-colors.html;
@@ -1305,7 +1308,7 @@
 
 -moz-box-orient, -khtml-box-orient {
   units: -moz-box-orient;
-  enum: horizontal, vertical, inline-axis, block-axis, inherit, .css-wide-keywords;
+  enum: horizontal, vertical, inline-axis, block-axis, .css-wide-keywords;
   default: inline-axis;
   about: "Vendor extension (nonstandard); applies to elementsWithDisplayBoxOrInlineBox";
   help: css3/-moz-box-orient.html;
@@ -1640,7 +1643,7 @@
 
 -ms-grid-columns {
   units: -ms-grid-columns;
-  enum: none, .css-wide-keywords;
+  enum: none, min-content, max-content, auto, .css-wide-keywords;
   default: none;
   about: "Vendor extension (nonstandard); applies to gridContainers";
   help: css3/-ms-grid-columns.html;
@@ -1669,7 +1672,7 @@
 
 -ms-grid-rows {
   units: -ms-grid-rows;
-  enum: none, .css-wide-keywords;
+  enum: none, min-content, max-content, auto, .css-wide-keywords;
   default: none;
   about: "Vendor extension (nonstandard); applies to gridContainers";
   help: css3/-ms-grid-rows.html;
@@ -1833,7 +1836,7 @@
 
 -ms-scrollbar-3dlight-color {
   units: -ms-scrollbar-3dlight-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: color;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-ms-scrollbar-3dlight-color.html;
@@ -1841,7 +1844,7 @@
 
 -ms-scrollbar-arrow-color {
   units: -ms-scrollbar-arrow-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: ButtonText;
   dialog: color;
   about: "Vendor extension (nonstandard); applies to allElements";
@@ -1850,7 +1853,7 @@
 
 -ms-scrollbar-base-color {
   units: -ms-scrollbar-base-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: color;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-ms-scrollbar-base-color.html;
@@ -1858,7 +1861,7 @@
 
 -ms-scrollbar-darkshadow-color {
   units: -ms-scrollbar-darkshadow-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: ThreeDDarkShadow;
   dialog: color;
   about: "Vendor extension (nonstandard); applies to allElements";
@@ -1867,7 +1870,7 @@
 
 -ms-scrollbar-face-color {
   units: -ms-scrollbar-face-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: ThreeDFace;
   dialog: color;
   about: "Vendor extension (nonstandard); applies to allElements";
@@ -1876,7 +1879,7 @@
 
 -ms-scrollbar-highlight-color {
   units: -ms-scrollbar-highlight-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: ThreeDHighlight;
   dialog: color;
   about: "Vendor extension (nonstandard); applies to allElements";
@@ -1885,7 +1888,7 @@
 
 -ms-scrollbar-shadow-color {
   units: -ms-scrollbar-shadow-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: ThreeDDarkShadow;
   dialog: color;
   about: "Vendor extension (nonstandard); applies to allElements";
@@ -1894,7 +1897,7 @@
 
 -ms-scrollbar-track-color {
   units: -ms-scrollbar-track-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: Scrollbar;
   dialog: color;
   about: "Vendor extension (nonstandard); applies to allElements";
@@ -1959,21 +1962,21 @@
 
 -webkit-align-content {
   units: -webkit-align-content;
-  enum: normal, space-between, space-around, space-evenly, stretch, .css-wide-keywords;
+  enum: normal, baseline, space-between, space-around, space-evenly, stretch, center, start, end, flow-start, flow-end, flex-start, flex-end, .css-wide-keywords;
   about: "Compatibility Standard";
   help: css3/-webkit-align-content.html;
 }
 
 -webkit-align-items {
   units: -webkit-align-items;
-  enum: normal, stretch, .css-wide-keywords;
+  enum: normal, stretch, baseline, center, start, end, self-start, self-end, flow-start, flow-end, flex-start, flex-end, .css-wide-keywords;
   about: "Compatibility Standard";
   help: css3/-webkit-align-items.html;
 }
 
 -webkit-align-self {
   units: -webkit-align-self;
-  enum: auto, stretch, .css-wide-keywords;
+  enum: auto, normal, center, start, end, self-start, self-end, flow-start, flow-end, flex-start, flex-end, stretch, baseline, .css-wide-keywords;
   about: "Compatibility Standard";
   help: css3/-webkit-align-self.html;
 }
@@ -2085,14 +2088,14 @@
 
 -webkit-border-after {
   units: -webkit-border-after;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-webkit-border-after.html;
 }
 
 -webkit-border-after-color {
   units: -webkit-border-after-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-webkit-border-after-color.html;
@@ -2117,14 +2120,14 @@
 
 -webkit-border-before {
   units: -webkit-border-before;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-webkit-border-before.html;
 }
 
 -webkit-border-before-color {
   units: -webkit-border-before-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-webkit-border-before-color.html;
@@ -2163,14 +2166,14 @@
 
 -webkit-border-end {
   units: -webkit-border-end;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-webkit-border-end.html;
 }
 
 -webkit-border-end-color {
   units: -webkit-border-end-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-webkit-border-end-color.html;
@@ -2211,14 +2214,14 @@
 
 -webkit-border-start {
   units: -webkit-border-start;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-webkit-border-start.html;
 }
 
 -webkit-border-start-color {
   units: -webkit-border-start-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   about: "Vendor extension (nonstandard); applies to allElements";
   help: css3/-webkit-border-start-color.html;
@@ -2272,7 +2275,7 @@
 
 -webkit-box-direction, -khtml-box-direction, -moz-box-direction {
   units: -webkit-box-direction;
-  enum: normal, reverse, inherit, .css-wide-keywords;
+  enum: normal, reverse, .css-wide-keywords;
   default: normal;
   about: "Vendor extension (nonstandard); applies to elementsWithDisplayBoxOrInlineBox";
   help: css3/-webkit-box-direction.html;
@@ -2310,7 +2313,7 @@
 
 -webkit-box-orient {
   units: -webkit-box-orient;
-  enum: horizontal, vertical, inline-axis, block-axis, inherit, .css-wide-keywords;
+  enum: horizontal, vertical, inline-axis, block-axis, .css-wide-keywords;
   about: "Compatibility Standard";
   help: css3/-webkit-box-orient.html;
 }
@@ -2324,7 +2327,7 @@
 
 -webkit-box-reflect {
   units: -webkit-box-reflect;
-  enum: .css-wide-keywords;
+  enum: above, below, right, left, .css-wide-keywords;
   default: none;
   dialog: units-allowall-denypercentage;
   about: "Vendor extension (nonstandard); applies to allElements";
@@ -2333,7 +2336,7 @@
 
 -webkit-box-shadow {
   units: -webkit-box-shadow;
-  enum: .css-wide-keywords;
+  enum: none, .css-wide-keywords;
   about: "Compatibility Standard";
   help: css3/-webkit-box-shadow.html;
 }
@@ -2474,7 +2477,7 @@
 
 -webkit-justify-content {
   units: -webkit-justify-content;
-  enum: normal, space-between, space-around, space-evenly, stretch, .css-wide-keywords;
+  enum: normal, space-between, space-around, space-evenly, stretch, center, start, end, flow-start, flow-end, flex-start, flex-end, left, right, .css-wide-keywords;
   about: "Compatibility Standard";
   help: css3/-webkit-justify-content.html;
 }
@@ -2538,7 +2541,7 @@
 
 -webkit-mask {
   units: -webkit-mask;
-  enum: none, repeat-x, repeat-y, repeat-block, repeat-inline, repeat, space, round, no-repeat, content-box, padding-box, border-box, margin-box, half-border-box, fill-box, stroke-box, view-box, no-clip, add, subtract, intersect, exclude, alpha, luminance, match-source, border, padding, content, text, .css-wide-keywords;
+  enum: none, left, center, right, top, bottom, x-start, x-end, y-start, y-end, block-start, block-end, inline-start, inline-end, repeat-x, repeat-y, repeat-block, repeat-inline, repeat, space, round, no-repeat, content-box, padding-box, border-box, margin-box, half-border-box, fill-box, stroke-box, view-box, no-clip, add, subtract, intersect, exclude, alpha, luminance, match-source, border, padding, content, text, .css-wide-keywords;
   about: "Compatibility Standard";
   help: css3/-webkit-mask.html;
 }
@@ -2773,7 +2776,7 @@
 
 -webkit-tap-highlight-color {
   units: -webkit-tap-highlight-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: black;
   dialog: color;
   about: "Vendor extension (nonstandard); applies to allElements";
@@ -2796,7 +2799,7 @@
 
 -webkit-text-fill-color {
   units: -webkit-text-fill-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "Compatibility Standard; applies to all elements";
@@ -2819,7 +2822,7 @@
 
 -webkit-text-stroke {
   units: -webkit-text-stroke;
-  enum: hairline, thin, medium, thick, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: units-allowall-denypercentage;
   about: "Compatibility Standard; applies to See individual properties";
   help: css3/-webkit-text-stroke.html;
@@ -2827,7 +2830,7 @@
 
 -webkit-text-stroke-color {
   units: -webkit-text-stroke-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "Compatibility Standard; applies to all elements";
@@ -2963,7 +2966,7 @@
 
 accent-color {
   units: accent-color;
-  enum: auto, .css-wide-keywords;
+  enum: auto, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: auto;
   dialog: color;
   about: "CSS UI Level 4; applies to all elements";
@@ -2972,7 +2975,7 @@ accent-color {
 
 align-content {
   units: align-content;
-  enum: normal, space-between, space-around, space-evenly, stretch, .css-wide-keywords;
+  enum: normal, baseline, space-between, space-around, space-evenly, stretch, center, start, end, flow-start, flow-end, flex-start, flex-end, .css-wide-keywords;
   default: normal;
   about: "CSS Align Level 3; applies to block containers, multicol containers, flex containers, and grid containers";
   help: css3/align-content.html;
@@ -2980,7 +2983,7 @@ align-content {
 
 align-items {
   units: align-items;
-  enum: normal, stretch, anchor-center, .css-wide-keywords;
+  enum: normal, stretch, baseline, center, start, end, self-start, self-end, flow-start, flow-end, flex-start, flex-end, anchor-center, .css-wide-keywords;
   default: normal;
   about: "CSS Align Level 3; applies to all elements";
   help: css3/align-items.html;
@@ -2988,7 +2991,7 @@ align-items {
 
 align-self, -ms-align-self {
   units: align-self;
-  enum: auto, stretch, anchor-center, normal, .css-wide-keywords;
+  enum: auto, normal, center, start, end, self-start, self-end, flow-start, flow-end, flex-start, flex-end, stretch, baseline, anchor-center, .css-wide-keywords;
   default: auto;
   about: "CSS Align Level 3; applies to flex items, grid items, and absolutely-positioned boxes";
   help: css3/align-self.html;
@@ -3004,7 +3007,7 @@ alignment-baseline {
 
 all {
   units: all;
-  enum: initial, inherit, unset, revert, revert-layer, revert-rule, .css-wide-keywords;
+  enum: revert-rule, .css-wide-keywords;
   about: "CSS Cascade Level 5; applies to see individual properties";
   help: css3/all.html;
 }
@@ -3120,7 +3123,7 @@ animation-play-state, -moz-animation-play-state, -o-animation-play-state {
 
 animation-range {
   units: animation-range;
-  enum: .css-wide-keywords;
+  enum: normal, cover, contain, entry, exit, entry-crossing, exit-crossing, .css-wide-keywords;
   about: "CSS Scroll Animations Level 1; applies to see individual properties";
   help: css3/animation-range.html;
 }
@@ -3136,7 +3139,7 @@ animation-range-center {
 
 animation-range-end {
   units: animation-range-end;
-  enum: normal, .css-wide-keywords;
+  enum: normal, cover, contain, entry, exit, entry-crossing, exit-crossing, .css-wide-keywords;
   default: normal;
   dialog: units-allowall;
   about: "CSS Scroll Animations Level 1; applies to all elements";
@@ -3145,7 +3148,7 @@ animation-range-end {
 
 animation-range-start {
   units: animation-range-start;
-  enum: normal, .css-wide-keywords;
+  enum: normal, cover, contain, entry, exit, entry-crossing, exit-crossing, .css-wide-keywords;
   default: normal;
   dialog: units-allowall;
   about: "CSS Scroll Animations Level 1; applies to all elements";
@@ -3210,7 +3213,7 @@ backface-visibility, -moz-backface-visibility {
 
 background {
   units: background;
-  enum: .css-wide-keywords;
+  enum: none, left, center, right, top, bottom, x-start, x-end, y-start, y-end, block-start, block-end, inline-start, inline-end, repeat-x, repeat-y, repeat-block, repeat-inline, repeat, space, round, no-repeat, scroll, fixed, local, content-box, padding-box, border-box, border-area, text, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "Shorthand for the background colour, image, repetition, attachment and position";
   help: css3/background.html;
 }
@@ -3241,7 +3244,7 @@ background-clip, -moz-background-clip {
 
 background-color {
   units: background-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: transparent;
   dialog: color;
   about: "Background colour of an element";
@@ -3275,7 +3278,7 @@ background-position {
 
 background-position-block {
   units: background-position-block;
-  enum: center, .css-wide-keywords;
+  enum: center, start, end, .css-wide-keywords;
   default: 0%;
   dialog: units-allowall;
   about: "CSS Backgrounds Level 4; applies to all elements";
@@ -3284,7 +3287,7 @@ background-position-block {
 
 background-position-inline {
   units: background-position-inline;
-  enum: center, .css-wide-keywords;
+  enum: center, start, end, .css-wide-keywords;
   default: 0%;
   dialog: units-allowall;
   about: "CSS Backgrounds Level 4; applies to all elements";
@@ -3293,7 +3296,7 @@ background-position-inline {
 
 background-position-x {
   units: background-position-x;
-  enum: center, .css-wide-keywords;
+  enum: center, left, right, x-start, x-end, .css-wide-keywords;
   default: 0%;
   dialog: units-allowall;
   about: "CSS Backgrounds Level 4; applies to all elements";
@@ -3302,7 +3305,7 @@ background-position-x {
 
 background-position-y {
   units: background-position-y;
-  enum: center, .css-wide-keywords;
+  enum: center, top, bottom, y-start, y-end, .css-wide-keywords;
   default: 0%;
   dialog: units-allowall;
   about: "CSS Backgrounds Level 4; applies to all elements";
@@ -3359,7 +3362,7 @@ background-size, -moz-background-size, -o-background-size {
 
 background-tbd {
   units: background-tbd;
-  enum: none, repeat-x, repeat-y, repeat-block, repeat-inline, repeat, space, round, no-repeat, scroll, fixed, local, content-box, padding-box, border-box, border-area, text, .css-wide-keywords;
+  enum: none, left, center, right, top, bottom, x-start, x-end, y-start, y-end, block-start, block-end, inline-start, inline-end, repeat-x, repeat-y, repeat-block, repeat-inline, repeat, space, round, no-repeat, scroll, fixed, local, content-box, padding-box, border-box, border-area, text, .css-wide-keywords;
   about: "CSS Backgrounds Level 4; applies to all elements";
   help: css3/background-tbd.html;
 }
@@ -3464,7 +3467,7 @@ bookmark-state {
 
 border {
   units: border;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: border-all;
   about: "Shorthand for the width, style and colour of all four borders";
   help: css3/border.html;
@@ -3472,7 +3475,7 @@ border {
 
 border-block {
   units: border-block;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: border-all;
   about: "CSS Borders Level 4; applies to see individual properties";
   help: css3/border-block.html;
@@ -3487,14 +3490,14 @@ border-block-clip {
 
 border-block-color {
   units: border-block-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "CSS Borders Level 4; applies to see individual properties";
   help: css3/border-block-color.html;
 }
 
 border-block-end {
   units: border-block-end;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: border-all;
   about: "CSS Borders Level 4; applies to all elements except ruby base containers and ruby annotation containers";
   help: css3/border-block-end.html;
@@ -3511,7 +3514,7 @@ border-block-end-clip {
 
 border-block-end-color {
   units: border-block-end-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "CSS Borders Level 4; applies to all elements except ruby base containers and ruby annotation containers";
@@ -3546,7 +3549,7 @@ border-block-end-width {
 
 border-block-start {
   units: border-block-start;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: border-all;
   about: "CSS Borders Level 4; applies to all elements except ruby base containers and ruby annotation containers";
   help: css3/border-block-start.html;
@@ -3563,7 +3566,7 @@ border-block-start-clip {
 
 border-block-start-color {
   units: border-block-start-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "CSS Borders Level 4; applies to all elements except ruby base containers and ruby annotation containers";
@@ -3613,7 +3616,7 @@ border-block-width {
 
 border-bottom {
   units: border-bottom;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: border-all;
   about: "Shorthand for the width, style and colour of the border on one side";
   help: css3/border-bottom.html;
@@ -3630,7 +3633,7 @@ border-bottom-clip {
 
 border-bottom-color {
   units: border-bottom-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "Colour of the border on one side of the box";
@@ -3706,7 +3709,7 @@ border-collapse {
 
 border-color {
   units: border-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: color;
   about: "Shorthand for the four border colours: top, right, bottom, left";
   help: css3/border-color.html;
@@ -3780,7 +3783,7 @@ border-image-width {
 
 border-inline {
   units: border-inline;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: border-all;
   about: "CSS Borders Level 4; applies to see individual properties";
   help: css3/border-inline.html;
@@ -3795,14 +3798,14 @@ border-inline-clip {
 
 border-inline-color {
   units: border-inline-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "CSS Borders Level 4; applies to see individual properties";
   help: css3/border-inline-color.html;
 }
 
 border-inline-end {
   units: border-inline-end;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: border-all;
   about: "CSS Borders Level 4; applies to all elements except ruby base containers and ruby annotation containers";
   help: css3/border-inline-end.html;
@@ -3819,7 +3822,7 @@ border-inline-end-clip {
 
 border-inline-end-color, -moz-border-end-color {
   units: border-inline-end-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "CSS Borders Level 4; applies to all elements except ruby base containers and ruby annotation containers";
@@ -3854,7 +3857,7 @@ border-inline-end-width, -moz-border-end-width {
 
 border-inline-start {
   units: border-inline-start;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: border-all;
   about: "CSS Borders Level 4; applies to all elements except ruby base containers and ruby annotation containers";
   help: css3/border-inline-start.html;
@@ -3871,7 +3874,7 @@ border-inline-start-clip {
 
 border-inline-start-color, -moz-border-start-color {
   units: border-inline-start-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "CSS Borders Level 4; applies to all elements except ruby base containers and ruby annotation containers";
@@ -3921,7 +3924,7 @@ border-inline-width {
 
 border-left {
   units: border-left;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: border-all;
   about: "Shorthand for the width, style and colour of the border on one side";
   help: css3/border-left.html;
@@ -3938,7 +3941,7 @@ border-left-clip {
 
 border-left-color {
   units: border-left-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "Colour of the border on one side of the box";
@@ -3973,7 +3976,7 @@ border-left-width {
 
 border-limit {
   units: border-limit;
-  enum: all, .css-wide-keywords;
+  enum: all, sides, corners, .css-wide-keywords;
   default: all;
   dialog: units-allowall-denynegative;
   about: "CSS Borders Level 4; applies to all elements, except table element when border-collapse is collapse";
@@ -3990,7 +3993,7 @@ border-radius, -moz-border-radius {
 
 border-right {
   units: border-right;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: border-all;
   about: "Shorthand for the width, style and colour of the border on one side";
   help: css3/border-right.html;
@@ -4007,7 +4010,7 @@ border-right-clip {
 
 border-right-color {
   units: border-right-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "Colour of the border on one side of the box";
@@ -4083,7 +4086,7 @@ border-style {
 
 border-top {
   units: border-top;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: border-all;
   about: "Shorthand for the width, style and colour of the border on one side";
   help: css3/border-top.html;
@@ -4100,7 +4103,7 @@ border-top-clip {
 
 border-top-color {
   units: border-top-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "Colour of the border on one side of the box";
@@ -4194,7 +4197,7 @@ box-shadow-blur {
 
 box-shadow-color {
   units: box-shadow-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "CSS Borders Level 4; applies to all elements";
@@ -4277,7 +4280,7 @@ caption-side {
 
 caret {
   units: caret;
-  enum: auto, manual, bar, block, underscore, .css-wide-keywords;
+  enum: auto, transparent, currentcolor, .colors, .system-colors, manual, bar, block, underscore, .css-wide-keywords;
   default: auto;
   about: "CSS UI Level 4; applies to text or elements that accept text input";
   help: css3/caret.html;
@@ -4293,7 +4296,7 @@ caret-animation {
 
 caret-color {
   units: caret-color;
-  enum: auto, .css-wide-keywords;
+  enum: auto, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: auto;
   dialog: color;
   about: "CSS UI Level 4; applies to text or elements that accept text input";
@@ -4343,7 +4346,7 @@ clip-rule {
 
 color {
   units: color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: CanvasText;
   dialog: color;
   about: "Foreground colour of an element's text";
@@ -4375,7 +4378,7 @@ color-interpolation-filters {
 
 color-scheme {
   units: color-scheme;
-  enum: normal, .css-wide-keywords;
+  enum: normal, light, dark, .css-wide-keywords;
   default: normal;
   about: "CSS Color Adjust Level 1; applies to all elements and text";
   help: css3/color-scheme.html;
@@ -4417,7 +4420,7 @@ column-height {
 
 column-rule, -moz-column-rule, -webkit-column-rule {
   units: column-rule;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "CSS Gaps Level 1; applies to see individual properties";
   help: css3/column-rule.html;
 }
@@ -4432,7 +4435,7 @@ column-rule-break {
 
 column-rule-color, -moz-column-rule-color, -webkit-column-rule-color {
   units: column-rule-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "CSS Gaps Level 1; applies to grid containers, flex containers, multicol containers, and grid lanes containers";
@@ -4441,14 +4444,14 @@ column-rule-color, -moz-column-rule-color, -webkit-column-rule-color {
 
 column-rule-inset {
   units: column-rule-inset;
-  enum: .css-wide-keywords;
+  enum: overlap-join, .css-wide-keywords;
   about: "CSS Gaps Level 1";
   help: css3/column-rule-inset.html;
 }
 
 column-rule-inset-cap {
   units: column-rule-inset-cap;
-  enum: .css-wide-keywords;
+  enum: overlap-join, .css-wide-keywords;
   about: "CSS Gaps Level 1";
   help: css3/column-rule-inset-cap.html;
 }
@@ -4478,7 +4481,7 @@ column-rule-inset-end {
 
 column-rule-inset-junction {
   units: column-rule-inset-junction;
-  enum: .css-wide-keywords;
+  enum: overlap-join, .css-wide-keywords;
   about: "CSS Gaps Level 1";
   help: css3/column-rule-inset-junction.html;
 }
@@ -4557,7 +4560,7 @@ column-wrap {
 
 columns, -moz-columns, -webkit-columns {
   units: columns;
-  enum: .css-wide-keywords;
+  enum: auto, stretch, contain, min-content, max-content, fit-content, .css-wide-keywords;
   about: "CSS Multicol Level 2; applies to see individual properties";
   help: css3/columns.html;
 }
@@ -4572,7 +4575,7 @@ contain {
 
 contain-intrinsic-block-size {
   units: contain-intrinsic-block-size;
-  enum: .css-wide-keywords;
+  enum: none, .css-wide-keywords;
   default: none;
   dialog: units-allowall-denypercentage-denynegative;
   about: "CSS Sizing Level 4; applies to elements with size containment";
@@ -4581,7 +4584,7 @@ contain-intrinsic-block-size {
 
 contain-intrinsic-height {
   units: contain-intrinsic-height;
-  enum: .css-wide-keywords;
+  enum: none, .css-wide-keywords;
   default: none;
   dialog: units-allowall-denypercentage-denynegative;
   about: "CSS Sizing Level 4; applies to elements with size containment";
@@ -4590,7 +4593,7 @@ contain-intrinsic-height {
 
 contain-intrinsic-inline-size {
   units: contain-intrinsic-inline-size;
-  enum: .css-wide-keywords;
+  enum: none, .css-wide-keywords;
   default: none;
   dialog: units-allowall-denypercentage-denynegative;
   about: "CSS Sizing Level 4; applies to elements with size containment";
@@ -4599,7 +4602,7 @@ contain-intrinsic-inline-size {
 
 contain-intrinsic-size {
   units: contain-intrinsic-size;
-  enum: .css-wide-keywords;
+  enum: none, .css-wide-keywords;
   dialog: units-allowall-denypercentage-denynegative;
   about: "CSS Sizing Level 4; applies to see individual properties";
   help: css3/contain-intrinsic-size.html;
@@ -4607,7 +4610,7 @@ contain-intrinsic-size {
 
 contain-intrinsic-width {
   units: contain-intrinsic-width;
-  enum: .css-wide-keywords;
+  enum: none, .css-wide-keywords;
   default: none;
   dialog: units-allowall-denypercentage-denynegative;
   about: "CSS Sizing Level 4; applies to elements with size containment";
@@ -4616,7 +4619,7 @@ contain-intrinsic-width {
 
 container {
   units: container;
-  enum: .css-wide-keywords;
+  enum: none, .css-wide-keywords;
   about: "CSS Conditional Level 5; applies to see individual properties";
   help: css3/container.html;
 }
@@ -4639,7 +4642,7 @@ container-type {
 
 content {
   units: content;
-  enum: normal, none, .css-wide-keywords;
+  enum: normal, none, contents, open-quote, close-quote, no-open-quote, no-close-quote, disc, circle, square, disclosure-open, disclosure-closed, .css-wide-keywords;
   default: normal;
   dialog: quoted-string;
   about: "Content generated by the :before and :after pseudo-elements";
@@ -4960,7 +4963,7 @@ counter-set {
 
 cue {
   units: cue;
-  enum: .css-wide-keywords;
+  enum: none, .css-wide-keywords;
   about: "Shorthand for the sounds played before and after an element";
   help: css3/cue.html;
 }
@@ -4985,7 +4988,7 @@ cue-before {
 
 cursor {
   units: cursor;
-  enum: .css-wide-keywords;
+  enum: .cursors, -webkit-grab, -moz-grab, -webkit-grabbing, -webkit-zoom-in, -moz-zoom-in, -webkit-zoom-out, -moz-zoom-out, .css-wide-keywords;
   default: auto;
   dialog: css-url;
   about: "Mouse cursor shown over the element: images to try, then a keyword";
@@ -5028,7 +5031,7 @@ direction {
 
 display {
   units: display;
-  enum: block, inline, run-in, flow, flow-root, table, flex, -webkit-flex, -ms-flexbox, grid, -ms-grid, ruby, table-row-group, table-header-group, table-footer-group, table-row, table-cell, table-column-group, table-column, table-caption, ruby-base, ruby-text, ruby-base-container, ruby-text-container, contents, none, inline-block, inline-table, inline-flex, -webkit-inline-flex, -ms-inline-flexbox, inline-grid, -ms-inline-grid, inline-list-item, grid-lanes, inline-grid-lanes, math, -webkit-box, -webkit-inline-box, -moz-box, -moz-inline-box, .css-wide-keywords;
+  enum: block, inline, run-in, flow, flow-root, table, flex, -webkit-flex, -ms-flexbox, grid, -ms-grid, ruby, list-item, table-row-group, table-header-group, table-footer-group, table-row, table-cell, table-column-group, table-column, table-caption, ruby-base, ruby-text, ruby-base-container, ruby-text-container, contents, none, inline-block, inline-table, inline-flex, -webkit-inline-flex, -ms-inline-flexbox, inline-grid, -ms-inline-grid, inline-list-item, grid-lanes, inline-grid-lanes, math, -webkit-box, -webkit-inline-box, -moz-box, -moz-inline-box, .css-wide-keywords;
   default: inline;
   about: "Kind of box the element generates";
   help: css3/display.html;
@@ -5092,7 +5095,7 @@ field-sizing {
 
 fill {
   units: fill;
-  enum: none, child, context-fill, context-stroke, .css-wide-keywords;
+  enum: none, child, transparent, currentcolor, .colors, .system-colors, context-fill, context-stroke, .css-wide-keywords;
   default: black;
   about: "SVG 2; applies to shapes and text content elements";
   help: css3/fill.html;
@@ -5108,7 +5111,7 @@ fill-break {
 
 fill-color {
   units: fill-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "CSS Fill Stroke Level 3; applies to text and SVG shapes";
@@ -5117,7 +5120,7 @@ fill-color {
 
 fill-image {
   units: fill-image;
-  enum: none, child, context-fill, context-stroke, .css-wide-keywords;
+  enum: none, child, transparent, currentcolor, .colors, .system-colors, context-fill, context-stroke, .css-wide-keywords;
   default: none;
   about: "CSS Fill Stroke Level 3; applies to text and SVG shapes";
   help: css3/fill-image.html;
@@ -5287,7 +5290,7 @@ float-reference {
 
 flood-color {
   units: flood-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: black;
   dialog: color;
   about: "CSS Filter Effects Level 1; applies to feFlood and feDropShadow elements";
@@ -5384,7 +5387,7 @@ font-size {
 
 font-size-adjust {
   units: font-size-adjust;
-  enum: none, .css-wide-keywords;
+  enum: none, from-font, .css-wide-keywords;
   default: none;
   about: "CSS Fonts Level 5; applies to all elements and text";
   help: css3/font-size-adjust.html;
@@ -5399,7 +5402,7 @@ font-stretch {
 
 font-style {
   units: font-style;
-  enum: normal, italic, left, right, .css-wide-keywords;
+  enum: normal, italic, left, right, oblique, .css-wide-keywords;
   default: normal;
   about: "Normal, italic or oblique faces";
   help: css3/font-style.html;
@@ -5567,7 +5570,7 @@ frame-sizing {
 
 gap {
   units: gap;
-  enum: .css-wide-keywords;
+  enum: normal, hairline, thin, medium, thick, .css-wide-keywords;
   about: "CSS Gaps Level 1; applies to multi-column containers, flex containers, grid containers, and grid lanes containers";
   help: css3/gap.html;
 }
@@ -5589,7 +5592,7 @@ grid {
 
 grid-area {
   units: grid-area;
-  enum: .css-wide-keywords;
+  enum: auto, .css-wide-keywords;
   default: auto;
   about: "CSS Grid Level 2; applies to grid items and absolutely-positioned boxes whose containing block is a grid container";
   help: css3/grid-area.html;
@@ -5621,7 +5624,7 @@ grid-auto-rows {
 
 grid-column {
   units: grid-column;
-  enum: .css-wide-keywords;
+  enum: auto, .css-wide-keywords;
   default: auto;
   about: "CSS Grid Level 2; applies to grid items and absolutely-positioned boxes whose containing block is a grid container";
   help: css3/grid-column.html;
@@ -5653,14 +5656,14 @@ grid-column-start {
 
 grid-gap {
   units: grid-gap;
-  enum: .css-wide-keywords;
+  enum: normal, hairline, thin, medium, thick, .css-wide-keywords;
   about: "CSS Gaps Level 1";
   help: css3/grid-gap.html;
 }
 
 grid-row {
   units: grid-row;
-  enum: .css-wide-keywords;
+  enum: auto, .css-wide-keywords;
   default: auto;
   about: "CSS Grid Level 2; applies to grid items and absolutely-positioned boxes whose containing block is a grid container";
   help: css3/grid-row.html;
@@ -5708,7 +5711,7 @@ grid-template-areas {
 
 grid-template-columns {
   units: grid-template-columns;
-  enum: none, .css-wide-keywords;
+  enum: none, min-content, max-content, auto, subgrid, .css-wide-keywords;
   default: none;
   about: "CSS Grid Level 2; applies to grid containers";
   help: css3/grid-template-columns.html;
@@ -5716,7 +5719,7 @@ grid-template-columns {
 
 grid-template-rows {
   units: grid-template-rows;
-  enum: none, .css-wide-keywords;
+  enum: none, min-content, max-content, auto, subgrid, .css-wide-keywords;
   default: none;
   about: "CSS Grid Level 2; applies to grid containers";
   help: css3/grid-template-rows.html;
@@ -5814,7 +5817,7 @@ image-rendering {
 
 image-resolution {
   units: image-resolution;
-  enum: .css-wide-keywords;
+  enum: from-image, .css-wide-keywords;
   default: 1dppx;
   about: "CSS Images Level 4; applies to all elements";
   help: css3/image-resolution.html;
@@ -5838,7 +5841,7 @@ initial-letter, -webkit-initial-letter {
 
 initial-letter-align {
   units: initial-letter-align;
-  enum: auto, alphabetic, hanging, ideographic, .css-wide-keywords;
+  enum: border-box, alphabetic, ideographic, hanging, leading, auto, .css-wide-keywords;
   default: alphabetic;
   about: "CSS Inline Level 3; applies to certain inline-level boxes and ::first-letter and inside ::marker boxes (see prose)";
   help: css3/initial-letter-align.html;
@@ -5990,7 +5993,7 @@ isolation {
 
 justify-content {
   units: justify-content;
-  enum: normal, space-between, space-around, space-evenly, stretch, .css-wide-keywords;
+  enum: normal, space-between, space-around, space-evenly, stretch, center, start, end, flow-start, flow-end, flex-start, flex-end, left, right, .css-wide-keywords;
   default: normal;
   about: "CSS Align Level 3; applies to multicol containers, flex containers, and grid containers";
   help: css3/justify-content.html;
@@ -5998,7 +6001,7 @@ justify-content {
 
 justify-items {
   units: justify-items;
-  enum: normal, stretch, legacy, anchor-center, .css-wide-keywords;
+  enum: normal, stretch, baseline, center, start, end, self-start, self-end, flow-start, flow-end, flex-start, flex-end, left, right, legacy, anchor-center, .css-wide-keywords;
   default: legacy;
   about: "CSS Align Level 3; applies to all elements";
   help: css3/justify-items.html;
@@ -6006,7 +6009,7 @@ justify-items {
 
 justify-self, -ms-justify-self {
   units: justify-self;
-  enum: auto, stretch, anchor-center, normal, .css-wide-keywords;
+  enum: auto, normal, center, start, end, self-start, self-end, flow-start, flow-end, flex-start, flex-end, left, right, stretch, baseline, anchor-center, .css-wide-keywords;
   default: auto;
   about: "CSS Align Level 3; applies to block-level boxes, absolutely-positioned boxes, and grid items";
   help: css3/justify-self.html;
@@ -6032,7 +6035,7 @@ letter-spacing {
 
 lighting-color {
   units: lighting-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: white;
   dialog: color;
   about: "CSS Filter Effects Level 1; applies to feDiffuseLighting and feSpecularLighting elements";
@@ -6049,7 +6052,7 @@ line-break, -khtml-line-break, -ms-line-break, -webkit-line-break {
 
 line-clamp {
   units: line-clamp;
-  enum: none, .css-wide-keywords;
+  enum: none, auto, no-ellipsis, ellipsis, .css-wide-keywords;
   default: none;
   about: "CSS Overflow Level 4; applies to see individual properties";
   help: css3/line-clamp.html;
@@ -6057,7 +6060,7 @@ line-clamp {
 
 line-fit-edge {
   units: line-fit-edge;
-  enum: leading, text, ideographic, ideographic-ink, .css-wide-keywords;
+  enum: leading, text, ideographic, ideographic-ink, cap, ex, .css-wide-keywords;
   default: leading;
   about: "CSS Inline Level 3; applies to inline boxes";
   help: css3/line-fit-edge.html;
@@ -6305,7 +6308,7 @@ marker-start {
 
 mask {
   units: mask;
-  enum: none, repeat-x, repeat-y, repeat-block, repeat-inline, repeat, space, round, no-repeat, content-box, padding-box, border-box, margin-box, half-border-box, fill-box, stroke-box, view-box, no-clip, add, subtract, intersect, exclude, alpha, luminance, match-source, .css-wide-keywords;
+  enum: none, left, center, right, top, bottom, x-start, x-end, y-start, y-end, block-start, block-end, inline-start, inline-end, repeat-x, repeat-y, repeat-block, repeat-inline, repeat, space, round, no-repeat, content-box, padding-box, border-box, margin-box, half-border-box, fill-box, stroke-box, view-box, no-clip, add, subtract, intersect, exclude, alpha, luminance, match-source, .css-wide-keywords;
   about: "CSS Masking Level 1";
   help: css3/mask.html;
 }
@@ -6499,7 +6502,7 @@ max-lines {
 
 max-size {
   units: max-size;
-  enum: .css-wide-keywords;
+  enum: none, stretch, contain, min-content, max-content, fit-content, .css-wide-keywords;
   default: none;
   about: "CSS Sizing Level 4; applies to all elements";
   help: css3/max-size.html;
@@ -6549,7 +6552,7 @@ min-intrinsic-sizing {
 
 min-size {
   units: min-size;
-  enum: .css-wide-keywords;
+  enum: auto, stretch, contain, min-content, max-content, fit-content, .css-wide-keywords;
   default: auto;
   about: "CSS Sizing Level 4; applies to all elements";
   help: css3/min-size.html;
@@ -6630,7 +6633,7 @@ object-view-box {
 
 offset, motion {
   units: offset;
-  enum: .css-wide-keywords;
+  enum: normal, auto, left, center, right, top, bottom, x-start, x-end, y-start, y-end, block-start, block-end, inline-start, inline-end, none, content-box, padding-box, border-box, fill-box, stroke-box, view-box, .css-wide-keywords;
   about: "CSS Motion Level 1; applies to transformable elements";
   help: css3/offset.html;
 }
@@ -6702,7 +6705,7 @@ orphans {
 
 outline, -moz-outline {
   units: outline;
-  enum: hairline, thin, medium, thick, auto, none, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, auto, none, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   dialog: outline-all;
   about: "Shorthand for the colour, style and width of the outline";
   help: css3/outline.html;
@@ -6710,7 +6713,7 @@ outline, -moz-outline {
 
 outline-color, -moz-outline-color {
   units: outline-color;
-  enum: auto, .css-wide-keywords;
+  enum: auto, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: auto;
   dialog: color;
   about: "Colour of the outline drawn around the box";
@@ -7053,7 +7056,7 @@ page {
 
 page-break-after {
   units: page-break-after;
-  enum: auto, always, avoid, left, right, inherit, recto, verso, .css-wide-keywords;
+  enum: auto, always, avoid, left, right, recto, verso, .css-wide-keywords;
   default: auto;
   about: "Page breaks before or after the box";
   help: css3/page-break-after.html;
@@ -7061,7 +7064,7 @@ page-break-after {
 
 page-break-before {
   units: page-break-before;
-  enum: auto, always, avoid, left, right, inherit, recto, verso, .css-wide-keywords;
+  enum: auto, always, avoid, left, right, recto, verso, .css-wide-keywords;
   default: auto;
   about: "Page breaks before or after the box";
   help: css3/page-break-before.html;
@@ -7069,7 +7072,7 @@ page-break-before {
 
 page-break-inside {
   units: page-break-inside;
-  enum: avoid, auto, inherit, .css-wide-keywords;
+  enum: avoid, auto, .css-wide-keywords;
   default: auto;
   about: "Whether a page break may fall inside the box";
   help: css3/page-break-inside.html;
@@ -7094,7 +7097,7 @@ path-length {
 
 pause {
   units: pause;
-  enum: .css-wide-keywords;
+  enum: none, x-weak, weak, medium, strong, x-strong, .css-wide-keywords;
   about: "Shorthand for the pauses before and after an element";
   help: css3/pause.html;
 }
@@ -7134,7 +7137,7 @@ perspective-origin, -moz-perspective-origin {
 
 place-content {
   units: place-content;
-  enum: .css-wide-keywords;
+  enum: normal, baseline, space-between, space-around, space-evenly, stretch, center, start, end, flow-start, flow-end, flex-start, flex-end, .css-wide-keywords;
   default: normal;
   about: "CSS Align Level 3; applies to see individual properties";
   help: css3/place-content.html;
@@ -7142,14 +7145,14 @@ place-content {
 
 place-items {
   units: place-items;
-  enum: .css-wide-keywords;
+  enum: normal, stretch, baseline, center, start, end, self-start, self-end, flow-start, flow-end, flex-start, flex-end, anchor-center, .css-wide-keywords;
   about: "CSS Align Level 3; applies to all elements";
   help: css3/place-items.html;
 }
 
 place-self {
   units: place-self;
-  enum: .css-wide-keywords;
+  enum: auto, normal, center, start, end, self-start, self-end, flow-start, flow-end, flex-start, flex-end, stretch, baseline, anchor-center, .css-wide-keywords;
   default: auto;
   about: "CSS Align Level 3; applies to see individual properties";
   help: css3/place-self.html;
@@ -7157,7 +7160,7 @@ place-self {
 
 pointer-events {
   units: pointer-events;
-  enum: auto, bounding-box, visiblepainted, visiblefill, visiblestroke, visible, painted, fill, stroke, all, none, inherit, .css-wide-keywords;
+  enum: auto, bounding-box, visiblepainted, visiblefill, visiblestroke, visible, painted, fill, stroke, all, none, .css-wide-keywords;
   default: auto;
   about: "SVG 2; applies to container elements, graphics elements and ‘use’";
   help: css3/pointer-events.html;
@@ -7165,7 +7168,7 @@ pointer-events {
 
 pointer-timeline {
   units: pointer-timeline;
-  enum: .css-wide-keywords;
+  enum: none, .css-wide-keywords;
   about: "CSS Pointer Animations Level 1; applies to all elements";
   help: css3/pointer-timeline.html;
 }
@@ -7212,7 +7215,7 @@ position-area, inset-area {
 
 position-try {
   units: position-try;
-  enum: .css-wide-keywords;
+  enum: none, flip-block, flip-inline, flip-start, flip-x, flip-y, left, center, right, span-left, span-right, x-start, x-end, span-x-start, span-x-end, self-x-start, x-self-start, self-x-end, x-self-end, span-self-x-start, span-x-self-start, span-self-x-end, span-x-self-end, span-all, top, bottom, span-top, span-bottom, y-start, y-end, span-y-start, span-y-end, self-y-start, y-self-start, self-y-end, y-self-end, span-self-y-start, span-y-self-start, span-self-y-end, span-y-self-end, block-start, block-end, span-block-start, span-block-end, inline-start, inline-end, span-inline-start, span-inline-end, self-block-start, self-block-end, span-self-block-start, span-self-block-end, self-inline-start, self-inline-end, span-self-inline-start, span-self-inline-end, start, end, span-start, span-end, self-start, self-end, span-self-start, span-self-end, .css-wide-keywords;
   about: "CSS Anchor Position Level 1; applies to see individual properties";
   help: css3/position-try.html;
 }
@@ -7301,7 +7304,7 @@ resize {
 
 rest {
   units: rest;
-  enum: .css-wide-keywords;
+  enum: none, x-weak, weak, medium, strong, x-strong, .css-wide-keywords;
   about: "CSS Speech Level 1; applies to all elements";
   help: css3/rest.html;
 }
@@ -7350,7 +7353,7 @@ row-gap {
 
 row-rule {
   units: row-rule;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "CSS Gaps Level 1; applies to see individual properties";
   help: css3/row-rule.html;
 }
@@ -7365,7 +7368,7 @@ row-rule-break {
 
 row-rule-color {
   units: row-rule-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   about: "CSS Gaps Level 1; applies to grid containers, flex containers, multicol containers, and grid lanes containers";
   help: css3/row-rule-color.html;
@@ -7373,14 +7376,14 @@ row-rule-color {
 
 row-rule-inset {
   units: row-rule-inset;
-  enum: .css-wide-keywords;
+  enum: overlap-join, .css-wide-keywords;
   about: "CSS Gaps Level 1";
   help: css3/row-rule-inset.html;
 }
 
 row-rule-inset-cap {
   units: row-rule-inset-cap;
-  enum: .css-wide-keywords;
+  enum: overlap-join, .css-wide-keywords;
   about: "CSS Gaps Level 1";
   help: css3/row-rule-inset-cap.html;
 }
@@ -7410,7 +7413,7 @@ row-rule-inset-end {
 
 row-rule-inset-junction {
   units: row-rule-inset-junction;
-  enum: .css-wide-keywords;
+  enum: overlap-join, .css-wide-keywords;
   about: "CSS Gaps Level 1";
   help: css3/row-rule-inset-junction.html;
 }
@@ -7496,7 +7499,7 @@ ruby-position, -webkit-ruby-position {
 
 rule {
   units: rule;
-  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, .css-wide-keywords;
+  enum: hairline, thin, medium, thick, none, hidden, dotted, dashed, solid, double, groove, ridge, inset, outset, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "CSS Gaps Level 1; applies to Same as column-rule and row-rule";
   help: css3/rule.html;
 }
@@ -7510,21 +7513,21 @@ rule-break {
 
 rule-color {
   units: rule-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "CSS Gaps Level 1; applies to Same as column-rule-color and row-rule-color";
   help: css3/rule-color.html;
 }
 
 rule-inset {
   units: rule-inset;
-  enum: .css-wide-keywords;
+  enum: overlap-join, .css-wide-keywords;
   about: "CSS Gaps Level 1; applies to Same as column-rule-inset and row-rule-inset";
   help: css3/rule-inset.html;
 }
 
 rule-inset-cap {
   units: rule-inset-cap;
-  enum: .css-wide-keywords;
+  enum: overlap-join, .css-wide-keywords;
   about: "CSS Gaps Level 1; applies to Same as column-rule-inset-cap and row-rule-inset-cap";
   help: css3/rule-inset-cap.html;
 }
@@ -7538,7 +7541,7 @@ rule-inset-end {
 
 rule-inset-junction {
   units: rule-inset-junction;
-  enum: .css-wide-keywords;
+  enum: overlap-join, .css-wide-keywords;
   about: "CSS Gaps Level 1; applies to Same as column-rule-inset-junction and row-rule-inset-junction";
   help: css3/rule-inset-junction.html;
 }
@@ -7853,7 +7856,7 @@ scroll-snap-stop {
 
 scroll-snap-type, -webkit-scroll-snap-type {
   units: scroll-snap-type;
-  enum: none, .css-wide-keywords;
+  enum: none, x, y, block, inline, both, pair, .css-wide-keywords;
   default: none;
   about: "CSS Scroll Snap Level 1; applies to scroll containers";
   help: css3/scroll-snap-type.html;
@@ -7869,7 +7872,7 @@ scroll-target-group {
 
 scroll-timeline {
   units: scroll-timeline;
-  enum: .css-wide-keywords;
+  enum: none, .css-wide-keywords;
   about: "CSS Scroll Animations Level 1; applies to all elements";
   help: css3/scroll-timeline.html;
 }
@@ -7901,7 +7904,7 @@ scrollbar-color {
 
 scrollbar-gutter {
   units: scrollbar-gutter;
-  enum: auto, .css-wide-keywords;
+  enum: auto, stable, .css-wide-keywords;
   default: auto;
   about: "CSS Overflow Level 3; applies to scroll containers";
   help: css3/scrollbar-gutter.html;
@@ -7969,7 +7972,7 @@ shape-rendering {
 
 size {
   units: size;
-  enum: .css-wide-keywords;
+  enum: auto, stretch, contain, min-content, max-content, fit-content, .css-wide-keywords;
   default: auto;
   dialog: units-allowall;
   about: "Size and orientation of the page box (@page)";
@@ -8026,7 +8029,7 @@ speak-as {
 
 stop-color {
   units: stop-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "SVG 2";
   help: css3/stop-color.html;
 }
@@ -8048,7 +8051,7 @@ string-set {
 
 stroke {
   units: stroke;
-  enum: none, child, context-fill, context-stroke, .css-wide-keywords;
+  enum: none, child, transparent, currentcolor, .colors, .system-colors, context-fill, context-stroke, .css-wide-keywords;
   default: none;
   about: "SVG 2; applies to shapes and text content elements";
   help: css3/stroke.html;
@@ -8080,7 +8083,7 @@ stroke-break {
 
 stroke-color {
   units: stroke-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: transparent;
   dialog: color;
   about: "CSS Fill Stroke Level 3; applies to text and SVG shapes";
@@ -8106,7 +8109,7 @@ stroke-dash-justify {
 
 stroke-dashadjust {
   units: stroke-dashadjust;
-  enum: none, .css-wide-keywords;
+  enum: none, stretch, compress, .css-wide-keywords;
   default: none;
   about: "CSS Strokes; applies to shapes and text content elements";
   help: css3/stroke-dashadjust.html;
@@ -8141,7 +8144,7 @@ stroke-dashoffset {
 
 stroke-image {
   units: stroke-image;
-  enum: none, child, context-fill, context-stroke, .css-wide-keywords;
+  enum: none, child, transparent, currentcolor, .colors, .system-colors, context-fill, context-stroke, .css-wide-keywords;
   default: none;
   about: "CSS Fill Stroke Level 3; applies to text and SVG shapes";
   help: css3/stroke-image.html;
@@ -8279,7 +8282,7 @@ text-autospace {
 
 text-box {
   units: text-box;
-  enum: normal, none, trim-start, trim-end, trim-both, auto, text, ideographic, ideographic-ink, .css-wide-keywords;
+  enum: normal, none, trim-start, trim-end, trim-both, auto, text, ideographic, ideographic-ink, cap, ex, .css-wide-keywords;
   default: normal;
   about: "CSS Inline Level 3; applies to block containers, multi-column containers, and inline boxes";
   help: css3/text-box.html;
@@ -8287,7 +8290,7 @@ text-box {
 
 text-box-edge {
   units: text-box-edge;
-  enum: auto, text, ideographic, ideographic-ink, .css-wide-keywords;
+  enum: auto, text, ideographic, ideographic-ink, cap, ex, .css-wide-keywords;
   default: auto;
   about: "CSS Inline Level 3; applies to block containers and inline boxes";
   help: css3/text-box-edge.html;
@@ -8303,7 +8306,7 @@ text-box-trim {
 
 text-combine-upright, -ms-text-combine-horizontal {
   units: text-combine-upright;
-  enum: none, all, .css-wide-keywords;
+  enum: none, all, digits, .css-wide-keywords;
   default: none;
   about: "CSS Writing Modes Level 4; applies to inline boxes and text";
   help: css3/text-combine-upright.html;
@@ -8311,14 +8314,14 @@ text-combine-upright, -ms-text-combine-horizontal {
 
 text-decoration, -webkit-text-decoration {
   units: text-decoration;
-  enum: none, underline, overline, line-through, blink, spelling-error, grammar-error, auto, from-font, hairline, thin, medium, thick, solid, double, dotted, dashed, wavy, .css-wide-keywords;
+  enum: none, underline, overline, line-through, blink, spelling-error, grammar-error, auto, from-font, hairline, thin, medium, thick, solid, double, dotted, dashed, wavy, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "Lines drawn under, over or through the text";
   help: css3/text-decoration.html;
 }
 
 text-decoration-color, -moz-text-decoration-color, -webkit-text-decoration-color {
   units: text-decoration-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "CSS Text Decor Level 4; applies to all elements";
@@ -8400,14 +8403,14 @@ text-decoration-thickness {
 
 text-emphasis, -webkit-text-emphasis {
   units: text-emphasis;
-  enum: none, filled, open, dot, circle, double-circle, triangle, sesame, .css-wide-keywords;
+  enum: none, filled, open, dot, circle, double-circle, triangle, sesame, transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   about: "CSS Text Decor Level 4; applies to see individual properties";
   help: css3/text-emphasis.html;
 }
 
 text-emphasis-color, -webkit-text-emphasis-color {
   units: text-emphasis-color;
-  enum: .css-wide-keywords;
+  enum: transparent, currentcolor, .colors, .system-colors, .css-wide-keywords;
   default: currentcolor;
   dialog: color;
   about: "CSS Text Decor Level 4; applies to text";
@@ -8416,7 +8419,7 @@ text-emphasis-color, -webkit-text-emphasis-color {
 
 text-emphasis-position, -webkit-text-emphasis-position {
   units: text-emphasis-position;
-  enum: auto, .css-wide-keywords;
+  enum: over, under, auto, .css-wide-keywords;
   default: over right;
   about: "CSS Text Decor Level 4; applies to text";
   help: css3/text-emphasis-position.html;
@@ -8440,7 +8443,7 @@ text-emphasis-style, -webkit-text-emphasis-style {
 
 text-fit {
   units: text-fit;
-  enum: .css-wide-keywords;
+  enum: none, grow, shrink, .css-wide-keywords;
   default: none;
   about: "CSS Text Level 5; applies to block containers";
   help: css3/text-fit.html;
@@ -8592,14 +8595,14 @@ timeline-trigger {
 
 timeline-trigger-activation-range {
   units: timeline-trigger-activation-range;
-  enum: .css-wide-keywords;
+  enum: normal, cover, contain, entry, exit, entry-crossing, exit-crossing, .css-wide-keywords;
   about: "CSS Animation Triggers Level 1; applies to see individual properties";
   help: css3/timeline-trigger-activation-range.html;
 }
 
 timeline-trigger-activation-range-end {
   units: timeline-trigger-activation-range-end;
-  enum: normal, .css-wide-keywords;
+  enum: normal, cover, contain, entry, exit, entry-crossing, exit-crossing, .css-wide-keywords;
   default: normal;
   dialog: units-allowall;
   about: "CSS Animation Triggers Level 1; applies to all elements";
@@ -8608,7 +8611,7 @@ timeline-trigger-activation-range-end {
 
 timeline-trigger-activation-range-start {
   units: timeline-trigger-activation-range-start;
-  enum: normal, .css-wide-keywords;
+  enum: normal, cover, contain, entry, exit, entry-crossing, exit-crossing, .css-wide-keywords;
   default: normal;
   dialog: units-allowall;
   about: "CSS Animation Triggers Level 1; applies to all elements";
@@ -8617,14 +8620,14 @@ timeline-trigger-activation-range-start {
 
 timeline-trigger-active-range {
   units: timeline-trigger-active-range;
-  enum: .css-wide-keywords;
+  enum: auto, normal, cover, contain, entry, exit, entry-crossing, exit-crossing, .css-wide-keywords;
   about: "CSS Animation Triggers Level 1; applies to see individual properties";
   help: css3/timeline-trigger-active-range.html;
 }
 
 timeline-trigger-active-range-end {
   units: timeline-trigger-active-range-end;
-  enum: auto, normal, .css-wide-keywords;
+  enum: auto, normal, cover, contain, entry, exit, entry-crossing, exit-crossing, .css-wide-keywords;
   default: auto;
   dialog: units-allowall;
   about: "CSS Animation Triggers Level 1; applies to all elements";
@@ -8633,7 +8636,7 @@ timeline-trigger-active-range-end {
 
 timeline-trigger-active-range-start {
   units: timeline-trigger-active-range-start;
-  enum: auto, normal, .css-wide-keywords;
+  enum: auto, normal, cover, contain, entry, exit, entry-crossing, exit-crossing, .css-wide-keywords;
   default: auto;
   dialog: units-allowall;
   about: "CSS Animation Triggers Level 1; applies to all elements";
@@ -8650,7 +8653,7 @@ timeline-trigger-name {
 
 timeline-trigger-range {
   units: timeline-trigger-range;
-  enum: .css-wide-keywords;
+  enum: normal, cover, contain, entry, exit, entry-crossing, exit-crossing, .css-wide-keywords;
   about: "CSS Animation Triggers Level 1; applies to see individual properties";
   help: css3/timeline-trigger-range.html;
 }
@@ -8812,7 +8815,7 @@ vertical-align {
 
 view-timeline {
   units: view-timeline;
-  enum: .css-wide-keywords;
+  enum: none, .css-wide-keywords;
   about: "CSS Scroll Animations Level 1; applies to all elements";
   help: css3/view-timeline.html;
 }
@@ -9013,7 +9016,7 @@ word-break, -ms-word-break {
 
 word-space-transform {
   units: word-space-transform;
-  enum: none, .css-wide-keywords;
+  enum: none, space, ideographic-space, .css-wide-keywords;
   default: none;
   about: "CSS Text Level 4; applies to text";
   help: css3/word-space-transform.html;
@@ -9103,7 +9106,7 @@ y {
 
 z-index {
   units: z-index;
-  enum: auto, inherit, .css-wide-keywords;
+  enum: auto, .css-wide-keywords;
   default: auto;
   about: "Stack level of a positioned box";
   help: css3/z-index.html;
@@ -9211,7 +9214,7 @@ zoom {
 
 @counter-style system {
   units: counter-style.system;
-  enum: cyclic, numeric, alphabetic, symbolic, additive;
+  enum: cyclic, numeric, alphabetic, symbolic, additive, fixed;
   default: symbolic;
   about: "Descriptor of @counter-style (CSS Counter Styles Level 3)";
   help: css3/at-counter-style-system.html;
@@ -9297,7 +9300,7 @@ zoom {
 
 @font-face font-style {
   units: font-face.font-style;
-  enum: auto, normal, italic, left, right;
+  enum: auto, normal, italic, left, right, oblique;
   default: auto;
   about: "Descriptor of @font-face (CSS Fonts Level 4)";
   help: css3/at-font-face-font-style.html;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -325,6 +326,44 @@ TEST(ShippedCss3, WrongValuesAreRejected) {
   EXPECT_TRUE(CheckValue(doc.Dict(), "-webkit-text-decoration-skip-ink", "none").Unknown);
   EXPECT_TRUE(CheckValue(doc.Dict(), "src", "url(x.woff2)").Unknown);
 }
+
+// The keyword lists take the keywords of the value types a property names,
+// long shared lists through references to @common-types (".colors").
+struct KeywordCase {
+  const char* property;
+  const char* keyword;
+};
+
+void PrintTo(const KeywordCase& c, std::ostream* os) { *os << c.property << ": " << c.keyword; }
+
+class ShippedCss3Keywords : public ::testing::TestWithParam<KeywordCase> {
+protected:
+  static const LevelDocument& Level() {
+    static const LevelDocument doc("CSS Level 3.lex");
+    return doc;
+  }
+};
+
+TEST_P(ShippedCss3Keywords, AreListedAfterExpansion) {
+  const KeywordCase& c = GetParam();
+  const TAttribut* def = Level().Dict().FindDefinition(c.property);
+  ASSERT_NE(def, nullptr) << c.property;
+  const std::vector<std::string>& items = def->EnumItems();
+  EXPECT_NE(std::find(items.begin(), items.end(), c.keyword), items.end()) << c.property << ": " << def->Enum;
+  EXPECT_EQ(std::count(items.begin(), items.end(), c.keyword), 1) << c.property << " lists " << c.keyword << " twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level3, ShippedCss3Keywords,
+    ::testing::Values(KeywordCase{"cursor", "pointer"}, KeywordCase{"cursor", "wait"}, KeywordCase{"cursor", "auto"},
+                      KeywordCase{"color", "black"}, KeywordCase{"color", "red"},
+                      KeywordCase{"background-color", "black"}, KeywordCase{"background-color", "red"},
+                      KeywordCase{"border-top-style", "dashed"}),
+    [](const auto& info) {
+      std::string name = std::string(info.param.property) + "_" + info.param.keyword;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 }  // namespace
 }  // namespace stylewick

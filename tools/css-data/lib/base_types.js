@@ -53,7 +53,8 @@ export const SYSTEM_COLORS = ('AccentColor AccentColorText ActiveText ButtonBord
 export const COLOR_FUNCTIONS = ['rgb', 'rgba', 'hsl', 'hsla', 'hwb', 'lab', 'lch', 'oklab', 'oklch', 'color',
   'color-mix', 'light-dark', 'contrast-color', 'device-cmyk', 'alpha'];
 
-export const COLOR_KEYWORDS = [...NAMED_COLORS, ...SYSTEM_COLORS, 'transparent', 'currentcolor'];
+// The two that are not a named colour first: keyword lists show them before the names.
+export const COLOR_KEYWORDS = ['transparent', 'currentcolor', ...NAMED_COLORS, ...SYSTEM_COLORS];
 
 // Longest names first, so an alternative never stops inside a longer name.
 export function wordAlternatives(words) {
@@ -101,7 +102,9 @@ export const PIECES = {
   any: String.raw`(?&str)|(?&url)|[\w-]+(?&b)|(?&b)|[^\s,/()"']++`,
 };
 
-// name -> { body (one token, without separator), and what it adds to a loose form }
+// name -> { body (one token, without separator), and what it adds to a loose
+// form; wholeKeywords: each of its keywords is a whole value by itself, for
+// the keyword lists }
 export const BASE_TYPES = {
   'number': { body: '(?&n)|(?&m)', numeric: true },
   'integer': { body: String.raw`[+-]?\d+|(?&m)`, numeric: true },
@@ -126,7 +129,8 @@ export const BASE_TYPES = {
   'custom-property-name': { body: `--${IDENT_CHAR}++`, ident: true },
   'hex-color': { body: HEX_COLOR, hash: true },
   'hash-token': { body: `#${IDENT_CHAR}++`, hash: true },
-  'color': { body: '(?&col)', keywords: COLOR_KEYWORDS, functions: COLOR_FUNCTIONS, hash: true },
+  'color': { body: '(?&col)', keywords: COLOR_KEYWORDS, functions: COLOR_FUNCTIONS, hash: true,
+    wholeKeywords: true },
   'urange': { body: String.raw`u\+[0-9a-f?]++(?:-[0-9a-f]++)?`, ident: true },
   'an+b': { body: String.raw`[+-]?\d*n(?:\s*[+-]\s*\d+)?|[+-]?\d+|odd|even`, numeric: true },
   // Anything with balanced parentheses, so that it can stand inside a function.

@@ -5,6 +5,7 @@
 
 import { atRuleDescriptors, moduleOf } from './model.js';
 import { lexRegex, lexText } from './lex_text.js';
+import { enumItems } from './keyword_lists.js';
 
 // Types that the definitions describe only in prose.
 export const PROSE_TYPES = {
@@ -91,14 +92,14 @@ export function descriptorUnitLines(descriptors) {
   return descriptors.filter((d) => d.regex).map((d) => `  ${d.group}: ${lexRegex(d.regex)};`);
 }
 
-// The descriptor definitions.
-export function descriptorRules(descriptors) {
+// The descriptor definitions; shared: the keyword lists of @common-types.
+export function descriptorRules(descriptors, shared) {
   const out = [];
   for (const d of descriptors) {
     out.push(`${d.rule} ${d.name} {`);
     if (d.skipCheck) out.push('  skip-check: yes;');
     else out.push(`  units: ${d.group};`);
-    if (d.keywords.length) out.push(`  enum: ${d.keywords.join(', ')};`);
+    if (d.keywords.length) out.push(`  enum: ${enumItems(d.keywords, shared).join(', ')};`);
     if (d.default) out.push(`  default: ${d.default};`);
     out.push(`  about: ${lexText(d.about)};`);
     out.push(`  help: ${d.help};`);

@@ -7,6 +7,7 @@ import { BASE_TYPES } from './base_types.js';
 import { PROSE_TYPES, buildDescriptors, descriptorRules, descriptorUnitLines, descriptorsByRule } from './descriptors.js';
 import { addVariants, mapWithVariants, syntaxWithVariants } from './keyword_variants.js';
 import { EXTRA_KEYWORDS } from './vendor_extras.js';
+import { enumItems, sharedKeywordLists, sharedListLines } from './keyword_lists.js';
 
 export const CSS_WIDE_KEYWORDS = ['inherit', 'initial', 'unset', 'revert', 'revert-layer'];
 export const GENERIC_FONTS = ['serif', 'sans-serif', 'cursive', 'fantasy', 'monospace', 'system-ui', 'emoji', 'math',
@@ -177,7 +178,7 @@ export function buildLevel3(l2About) {
       if (loose) { looseCount++; looseNames.push(record.name); }
     }
     const extra = EXTRA_KEYWORDS[record.name] ? EXTRA_KEYWORDS[record.name].keywords : [];
-    def.keywords = [...new Set([...widened.topKeywords(syntax), ...extra])];
+    def.keywords = [...widened.topKeywords(syntax), ...extra];
     definitions.push(def);
   };
   for (const p of [...props.values()].sort((a, b) => (a.name < b.name ? -1 : 1))) addDefinition(p);
@@ -197,8 +198,9 @@ export function buildLevel3(l2About) {
   const pseudo = pseudoNames();
   const rules = atRules();
   const cssWide = [...CSS_WIDE_KEYWORDS, ...variants.cssWide];
+  const sharedLists = sharedKeywordLists(compiler);
   return { definitions, descriptors, shorthands, complexShorthands, looseCount, looseNames, pseudo, rules, props,
-    l2About, cssWide };
+    l2About, cssWide, sharedLists };
 }
 
 function aboutOf(def, l2About) {
@@ -216,7 +218,8 @@ export function helpPathOf(name) {
 }
 
 export function writeLevel3(model) {
-  const { definitions, descriptors, shorthands, pseudo, rules, cssWide } = model;
+  const { definitions, descriptors, shorthands, pseudo, rules, cssWide, sharedLists } = model;
+  const cssWideList = ['css-wide-keywords', cssWide];
   const out = [];
   out.push('/* CSS Level 3: current CSS as the W3C defines it, with the vendor-prefixed names');
   out.push('   still found in real stylesheets.');
@@ -228,6 +231,7 @@ export function writeLevel3(model) {
   out.push('@common-types {');
   out.push(`  generic-fonts: ${GENERIC_FONTS.join(' ')};`);
   out.push(`  css-wide-keywords: ${cssWide.join(' ')};`);
+  out.push(...sharedListLines(sharedLists));
   out.push('}\n');
 
   out.push('@units {');
@@ -273,7 +277,7 @@ export function writeLevel3(model) {
     const r = d.record;
     out.push(`${d.names.join(', ')} {`);
     out.push(`  units: ${d.units || r.name};`);
-    out.push(`  enum: ${[...d.keywords, '.css-wide-keywords'].join(', ')};`);
+    out.push(`  enum: ${enumItems(d.keywords, sharedLists, [cssWideList]).join(', ')};`);
     const def = simpleDefault(r.initial);
     if (def) out.push(`  default: ${def};`);
     const dialog = dialogFor(r.name, d.syntax);
@@ -283,6 +287,6 @@ export function writeLevel3(model) {
     out.push('}\n');
   }
   out.push('/* Descriptors: the names the blocks of these at-rules hold, each with its own values. */');
-  out.push(...descriptorRules(descriptors));
+  out.push(...descriptorRules(descriptors, sharedLists));
   return out.join('\n');
 }

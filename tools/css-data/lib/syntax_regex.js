@@ -319,31 +319,52 @@ export class SyntaxCompiler {
     return String.raw`(?i)^${item}(?:(?:\s*[,/]\s*|\s+)${item})*$`;
   }
 
-  // The keywords that are a whole value by themselves, for the keyword list.
+  // The keywords that are a whole value by themselves, for the keyword list,
+  // lower-cased, in the order the grammar gives them, through the types and
+  // properties it names. A name met a second time (or inside itself) adds
+  // nothing more.
   topKeywords(syntax) {
     const out = [];
     const seen = new Set();
-    const visit = (n, depth) => {
-      if (depth > 6) return;
+    const visit = (n) => {
       switch (n.type) {
         case 'Keyword': out.push(n.name); break;
-        case 'Group':
-          if (n.combinator === '|' || n.combinator === '||' || n.terms.length === 1) n.terms.forEach((t) => visit(t, depth));
-          break;
-        case 'Multiplier': if (n.min <= 1) visit(n.term, depth); break;
+        case 'Group': wholeTerms(n).forEach(visit); break;
+        case 'Multiplier': if (n.min <= 1) visit(n.term); break;
         case 'Property':
         case 'Type': {
           const name = n.type === 'Property' ? `'${n.name}'` : n.name;
-          if (seen.has(name) || BASE_TYPES[name] || name.endsWith('()')) break;
+          if (seen.has(name) || name.endsWith('()')) break;
           seen.add(name);
+          const base = BASE_TYPES[name];
+          if (base) {
+            if (base.wholeKeywords) out.push(...base.keywords);
+            break;
+          }
           const s = this.syntaxOf(name);
-          if (s) visit(this.parse(s), depth + 1);
+          let parsed = null;
+          try { parsed = s ? this.parse(s) : null; } catch (e) { /* a type that does not parse adds nothing */ }
+          if (parsed) visit(parsed);
           break;
         }
         default: break;
       }
     };
-    try { visit(this.parse(syntax), 0); } catch (e) { /* no keywords */ }
+    try { visit(this.parse(syntax)); } catch (e) { /* no keywords */ }
     return [...new Set(out.map((k) => k.toLowerCase()))];
   }
+}
+
+// The terms of a group of which each can be the whole group's value alone:
+// every alternative; in a sequence the one term that cannot be left out (the
+// others being optional, with the commas that go with them), or each term
+// when all can.
+function wholeTerms(group) {
+  const { terms, combinator } = group;
+  if (combinator === '|' || combinator === '||' || terms.length === 1) return terms;
+  const omissible = (t) => t.type === 'Comma' || (t.type === 'Multiplier' && t.min === 0);
+  const needed = terms.filter((t) => !omissible(t));
+  if (needed.length === 1) return needed;
+  if (needed.length === 0) return terms.filter((t) => t.type !== 'Comma');
+  return [];
 }
