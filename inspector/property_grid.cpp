@@ -2,12 +2,20 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
+#include <QListView>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
+#include <algorithm>
 
+#include "desktop/dialog_service.h"
 #include "desktop/utf8_text.h"
+#include "inspector/core/popup_list_layout.h"
+#include "inspector/core/value_dialog_names.h"
+#include "inspector/list_button.h"
+#include "inspector/popup_list.h"
 #include "inspector/property_row_delegate.h"
 #include "inspector/property_row_model.h"
 
@@ -21,7 +29,6 @@ constexpr int kMinimumSectionWidth = 120;
 constexpr int kIndentation = 20;
 const QColor kTreeLineColour(0xF4, 0xF3, 0xF5);
 const QColor kHeaderTextColour(0x00, 0x00, 0x80);
-const QColor kEditBackground(0xF0, 0xF0, 0xF0);
 
 // The tree view lays its viewport out below the header's size hint, so the
 // fixed height has to be the hint.
@@ -38,6 +45,9 @@ public:
 bool HasNextSibling(const PropRow& row) {
   return row.Parent && size_t(row.IndexInParent) + 1 < row.Parent->Children.size();
 }
+
+ListRect ToListRect(const QRect& rect) { return {rect.left(), rect.top(), rect.width(), rect.height()}; }
+QRect FromListRect(const ListRect& rect) { return QRect(rect.Left, rect.Top, rect.Width, rect.Height); }
 
 }  // namespace
 
@@ -60,6 +70,10 @@ TCSSPropEditor::~TCSSPropEditor() {
   // and drop the model while the rows still exist.
   detached_ = true;
   edit_->removeEventFilter(this);
+  edit_->disconnect(this);
+  list_->disconnect(this);
+  button_->disconnect(this);
+  list_->hide();
   rows_.OnChange = nullptr;
   rows_.OnSetEditor = nullptr;
   rows_.OnHideEditor = nullptr;
@@ -106,17 +120,36 @@ void TCSSPropEditor::SetUpLook() {
 }
 
 void TCSSPropEditor::SetUpEdit() {
-  edit_ = new QLineEdit(viewport());
-  edit_->setObjectName(QStringLiteral("ValueEdit"));
-  edit_->setAccessibleName(tr("Value"));
-  edit_->setFrame(false);
-  QPalette palette = edit_->palette();
-  palette.setColor(QPalette::Base, kEditBackground);
-  edit_->setPalette(palette);
-  edit_->setAutoFillBackground(true);
-  edit_->hide();
+  edit_ = new TZInplaceEdit(viewport());
   edit_->installEventFilter(this);
-  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) { rows_.SetEditText(ToUtf8(text)); });
+  button_ = new TZListButton(viewport());
+  // A click on the button leaves the keyboard in the edit (and an edit
+  // pending), yet Tab never stops at the button.
+  button_->setFocusPolicy(Qt::ClickFocus);
+  button_->setFocusProxy(edit_);
+  list_ = new TZPopupList(this);
+  list_->SetOpener(button_);
+  ConnectEdit();
+}
+
+void TCSSPropEditor::ConnectEdit() {
+  connect(edit_, &TZInplaceEdit::userEdited, this, &TCSSPropEditor::UserEdited);
+  connect(edit_, &TZInplaceEdit::listRequested, this, [this] {
+    if (!PopupOpen()) OpenList();
+  });
+  connect(edit_, &TZInplaceEdit::moveRequested, this, [this](int direction) { MoveEditor(direction); });
+  connect(edit_, &TZInplaceEdit::pageRequested, this, [this](int direction) { MoveEditor(direction * PageRows()); });
+  connect(edit_, &TZInplaceEdit::enterPressed, this, [this] { rows_.EnterPressed(); });
+  connect(edit_, &TZInplaceEdit::escapePressed, this, [this] { rows_.EscapePressed(); });
+  connect(edit_, &TZInplaceEdit::clearRequested, this, [this] { rows_.ClearValue(); });
+  connect(edit_, &TZInplaceEdit::dialogRequested, this, [this] {
+    if (rows_.UseDoubleClicks) RunValueDialog();
+  });
+  connect(button_, &QAbstractButton::pressed, this, &TCSSPropEditor::ButtonPressed);
+  connect(button_, &QAbstractButton::clicked, this, [this] {
+    if (button_->Mode() == EditorButton::Ellipsis) RunValueDialog();
+  });
+  connect(list_, &TZPopupList::closed, this, &TCSSPropEditor::ListClosed);
 }
 
 void TCSSPropEditor::ConnectRows() {
@@ -307,6 +340,7 @@ void TCSSPropEditor::PlaceEditorOn(PropRow* row) {
     return;
   }
   edit_->setReadOnly(config->ReadOnly);
+  button_->SetMode(config->Button);
   ShowEditText(FromUtf8(config->Text), config->TextRed, true);
   FitEditor();
   if (takeFocus && edit_->isVisible()) edit_->setFocus(Qt::OtherFocusReason);
@@ -318,6 +352,8 @@ void TCSSPropEditor::HideEditor() {
 }
 
 void TCSSPropEditor::HideEdit() {
+  CloseList();
+  button_->hide();
   if (!edit_->isVisible()) return;
   // The grid keeps the keyboard when the edit goes, so the keys still move.
   if (EditHasFocus()) setFocus(Qt::OtherFocusReason);
@@ -352,47 +388,147 @@ void TCSSPropEditor::FitEditor() {
     return;
   }
   const int left = header()->sectionViewportPosition(PropertyRowModel::ValueColumn) + 1;
-  edit_->setGeometry(QRect(QPoint(left, cell.top() + 1), QPoint(viewport()->rect().right() - 1, cell.bottom() - 2)));
+  const int right = viewport()->rect().right() - 1;
+  const QRect whole(QPoint(left, cell.top() + 1), QPoint(right, cell.bottom() - 2));
+  // The button takes the right end of the cell; the edit the rest.
+  const bool withButton = rows_.Editor() && rows_.Editor()->Button != EditorButton::None;
+  const int buttonWidth = withButton ? std::min(button_->ButtonWidth(), whole.width() - 1) : 0;
+  edit_->setGeometry(whole.adjusted(0, 0, -buttonWidth, 0));
   if (!edit_->isVisible()) edit_->show();
+  if (withButton) {
+    button_->setGeometry(QRect(right - buttonWidth + 1, whole.top(), buttonWidth, whole.height()));
+    button_->show();
+  } else {
+    button_->hide();
+  }
 }
 
-void TCSSPropEditor::MoveEditor(bool down) {
+void TCSSPropEditor::MoveEditor(int steps) {
   rows_.CommitPendingEdit();
   const PropRow* from = rows_.EditedRow();
-  if (!from) return;
-  PropRow* to = down ? rows_.NextRow(*from) : rows_.PreviousRow(*from);
+  if (!from || steps == 0) return;
+  PropRow* to = nullptr;
+  for (const PropRow* at = from; steps != 0; steps += steps > 0 ? -1 : 1) {
+    PropRow* next = steps > 0 ? rows_.NextRow(*at) : rows_.PreviousRow(*at);
+    if (!next) break;
+    to = next;
+    at = next;
+  }
   if (!to) return;
   ExpandParents(*to);
   MakeCurrent(*to);
   PlaceEditorOn(to);
 }
 
-bool TCSSPropEditor::EditKey(const QKeyEvent& key) {
-  if (key.modifiers() & ~Qt::KeypadModifier) return false;
-  switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: rows_.EnterPressed(); return true;
-    case Qt::Key_Escape: rows_.EscapePressed(); return true;
-    case Qt::Key_Backspace:
-      if (!edit_->isReadOnly()) return false;
-      rows_.ClearValue();
-      return true;
-    case Qt::Key_Up: MoveEditor(false); return true;
-    case Qt::Key_Down: MoveEditor(true); return true;
-    default: return false;
-  }
+// A page is the rows the viewport shows, less one kept in sight.
+int TCSSPropEditor::PageRows() const { return std::max(1, viewport()->height() / std::max(1, RowHeight()) - 1); }
+
+void TCSSPropEditor::UserEdited(const QString& text, EditCause cause) {
+  const std::optional<Completion> completion = rows_.UserEdit(ToUtf8(text), cause);
+  // A commit while typing may have put the row's own value back instead.
+  if (!completion || !rows_.EditedRow() || rows_.EditText() != completion->Text) return;
+  const QString typed = FromUtf8(std::string_view(completion->Text).substr(0, completion->TypedBytes));
+  edit_->ShowCompletion(FromUtf8(completion->Text), int(typed.size()));
 }
 
 bool TCSSPropEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edit_) {
-    if (event->type() == QEvent::KeyPress && EditKey(*static_cast<QKeyEvent*>(event))) return true;
-    if (event->type() == QEvent::FocusOut) {
-      // Back to the grid (the editor moving, a scroll) keeps the edit pending.
-      const QWidget* now = QApplication::focusWidget();
-      if (now != this && now != viewport() && now != edit_) rows_.CommitPendingEdit();
-    }
+  if (watched == edit_ && event->type() == QEvent::FocusOut) {
+    // Back to the grid (the editor moving, a scroll), to the editor's own
+    // button or list, or to a popup (the edit's menu) keeps the edit pending.
+    const auto* focus = static_cast<QFocusEvent*>(event);
+    const QWidget* now = QApplication::focusWidget();
+    const bool own = now == this || now == viewport() || now == edit_ || now == button_ ||
+                     (now && (now == list_ || list_->isAncestorOf(now)));
+    if (!own && focus->reason() != Qt::PopupFocusReason && rows_.EditModified()) rows_.CommitEdit(true);
   }
   return QTreeView::eventFilter(watched, event);
+}
+
+// --- The button, the list and the value dialogs.
+
+void TCSSPropEditor::ButtonPressed() {
+  switch (button_->Mode()) {
+    case EditorButton::DropDown:
+      if (PopupOpen()) CloseList();
+      else OpenList();
+      break;
+    case EditorButton::AddValue: AddValueSlot(); break;
+    default: break;
+  }
+}
+
+void TCSSPropEditor::OpenList() {
+  const PropRow* row = rows_.EditedRow();
+  const std::optional<EditorConfig>& config = rows_.Editor();
+  if (PopupOpen() || !row || !config || config->Button != EditorButton::DropDown || !edit_->isVisible()) return;
+  const ListEntryStyle look{config->PaintMode, config->DefaultEntry};
+  std::vector<std::string> entries = ListEntriesFor(config->Entries, row->Value);
+  const int selected = InitialListSelection(entries, row->Value);
+  const QFont font = this->font();
+  const int entryHeight = ListItemHeight(look.Mode, font);
+
+  PopupListSizes sizes;
+  sizes.EntryCount = int(entries.size());
+  sizes.EntryHeight = entryHeight;
+  sizes.EditWidth = edit_->width();
+  sizes.ButtonWidth = button_->isVisible() ? button_->width() : 0;
+  for (const std::string& entry : entries)
+    sizes.WidestEntry = std::max(sizes.WidestEntry, ListItemWidth(entry, look, entryHeight, font));
+  if (sizes.EntryCount > kMaxVisibleListEntries)
+    sizes.WidestEntry += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  sizes.GridClientWidth = viewport()->width();
+  const QWidget* anchor = button_->isVisible() ? static_cast<QWidget*>(button_) : edit_;
+  sizes.Button = ToListRect(QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()));
+  const QScreen* screen = window()->screen() ? window()->screen() : QApplication::primaryScreen();
+  if (screen) sizes.Screen = ToListRect(screen->availableGeometry());
+  const PopupListPlacement placement = PlacePopupList(sizes);
+
+  list_->setFont(font);
+  list_->SetEntries(std::move(entries), look, entryHeight);
+  listRow_ = row;
+  popupOpen_ = true;
+  list_->Open(FromListRect(placement.Geometry), selected);
+}
+
+void TCSSPropEditor::CloseList() {
+  if (list_->isVisible()) list_->hide();
+  popupOpen_ = false;
+}
+
+void TCSSPropEditor::ListClosed(int chosen) {
+  if (!popupOpen_) return;
+  popupOpen_ = false;
+  const PropRow* row = listRow_;
+  listRow_ = nullptr;
+  // The editor left its row while the list was open: nothing to choose for.
+  if (detached_ || !row || rows_.EditedRow() != row) return;
+  // Closing only shows the row's value again; it takes nothing back.
+  rows_.ReloadEditText();
+  const std::vector<std::string>& entries = list_->Entries();
+  switch (ChoiceOf(entries, chosen)) {
+    case ListChoice::Dialog: RunValueDialog(); break;
+    case ListChoice::Value:
+      rows_.SetEditText(entries[size_t(chosen)]);
+      rows_.EnterPressed();
+      break;
+    case ListChoice::Nothing: break;
+  }
+  if (edit_->isVisible()) edit_->setFocus(Qt::PopupFocusReason);
+}
+
+void TCSSPropEditor::RunValueDialog() {
+  const std::optional<EditorConfig>& config = rows_.Editor();
+  if (!rows_.EditedRow() || !config || config->Dialog == ValueDialog::None) return;
+  // Until the value dialogs exist each says so, and nothing changes.
+  if (dialogs_)
+    dialogs_->Notify(this, DialogService::Kind::Information, FromUtf8(DialogNotAvailableMessage(config->Dialog)));
+}
+
+void TCSSPropEditor::AddValueSlot() {
+  PropRow* row = rows_.EditedRow();
+  if (!row || !rows_.AddValueSlot()) return;
+  setExpanded(model_->IndexOf(row), true);
+  FitEditor();
 }
 
 // --- Geometry, scrolling and the mouse.

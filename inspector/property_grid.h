@@ -1,19 +1,23 @@
 #pragma once
 // The property inspector's grid: the rows of InspectorRows in two columns
-// ("Name", "Value") with the in-place value edit over the value cell of the
-// edited row. The rows decide everything; the grid shows them, passes the
-// keys and the edit's text to them and re-emits their events as signals.
+// ("Name", "Value") with the in-place editor over the value cell of the
+// edited row: the value edit, its button and its drop-down list. The rows
+// decide everything; the grid shows them, passes the keys and the edit's
+// text to them and re-emits their events as signals.
 
-#include <QLineEdit>
 #include <QTreeView>
 
 #include "inspector/core/inspector_rows.h"
 #include "inspector/core/prop_fonts.h"
+#include "inspector/inplace_edit.h"
 
 namespace stylewick {
 
+class DialogService;
 class PropertyRowDelegate;
 class PropertyRowModel;
+class TZListButton;
+class TZPopupList;
 
 class TCSSPropEditor : public QTreeView {
   Q_OBJECT
@@ -46,9 +50,21 @@ public:
   void ExpandAllRows();
   void CollapseAllRows();
 
-  QLineEdit& ValueEdit() const { return *edit_; }
-  // A drop-down list of the editor is showing.
-  bool PopupOpen() const { return false; }
+  TZInplaceEdit& ValueEdit() const { return *edit_; }
+  TZListButton& ListButton() const { return *button_; }
+  TZPopupList& PopupList() const { return *list_; }
+  // The drop-down list of the editor is showing.
+  bool PopupOpen() const { return popupOpen_; }
+  // Opens the drop-down list of an editor with one; nothing otherwise.
+  void OpenList();
+  // Closes the list without choosing.
+  void CloseList();
+  // The edited row's value dialog; each says it is not available yet.
+  void RunValueDialog();
+  // The add-value button: one more value row for the edited shorthand.
+  void AddValueSlot();
+  // Where the value dialogs' messages go; none: they say nothing.
+  void SetDialogService(DialogService* dialogs) { dialogs_ = dialogs; }
   // The information mark of the selected row in viewport coordinates;
   // empty when no mark is shown.
   QRect InfoMarkRect() const;
@@ -83,13 +99,17 @@ private:
   void SetUpLook();
   void SetUpEdit();
   void PlaceEditorOn(PropRow* row);
+  void ConnectEdit();
   void CopyEditText(bool selectAll);
   void ShowEditText(const QString& text, bool red, bool selectAll);
   void SetEditRed(bool red);
   void FitEditor();
   void HideEdit();
-  bool EditKey(const QKeyEvent& key);
-  void MoveEditor(bool down);
+  void UserEdited(const QString& text, EditCause cause);
+  void MoveEditor(int steps);
+  int PageRows() const;
+  void ButtonPressed();
+  void ListClosed(int chosen);
   void ExpandParents(const PropRow& row);
   void MakeCurrent(const PropRow& row);
   void FollowExpansion(const QModelIndex& index, bool expanded);
@@ -99,7 +119,12 @@ private:
   InspectorRows rows_;  // first: the model and delegate refer to it
   PropertyRowModel* model_ = nullptr;
   PropertyRowDelegate* delegate_ = nullptr;
-  QLineEdit* edit_ = nullptr;
+  TZInplaceEdit* edit_ = nullptr;
+  TZListButton* button_ = nullptr;
+  TZPopupList* list_ = nullptr;
+  DialogService* dialogs_ = nullptr;
+  bool popupOpen_ = false;
+  const PropRow* listRow_ = nullptr;  // the row the open list is for
   bool rebuilding_ = false;
   bool selecting_ = false;
   bool expandingAll_ = false;

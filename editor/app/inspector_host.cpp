@@ -70,6 +70,7 @@ void InspectorHost::BuildPage() {
   toolbar_->setObjectName("InspectorToolbar");
   toolbar_->setIconSize(QSize(16, 16));
   grid_ = new TCSSPropEditor(page_);
+  grid_->SetDialogService(parts_.Dialogs);
   info_ = new PropertyInfoPanel;
 
   useGroups_ = toolbar_->addAction(QIcon::fromTheme("view-list-tree"), tr("Use groups"));

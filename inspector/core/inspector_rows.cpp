@@ -147,15 +147,23 @@ PropRow& InspectorRows::AddRow(PropRow* parent, std::string name, bool insertFir
   row->Value = std::move(value);
   row->Picture = picture;
   row->Kind = kind;
-  row->Parent = parent;
-  const int index = insertFirst ? 0 : int(parent->Children.size());
-  const bool notify = observer_ && updating_ == 0;
-  if (notify) observer_->BeginInsertChildren(*parent, index, index);
   PropRow& added = *row;
-  parent->Children.insert(parent->Children.begin() + index, std::move(row));
-  for (size_t i = size_t(index); i < parent->Children.size(); ++i) parent->Children[i]->IndexInParent = int(i);
-  if (notify) observer_->EndInsertChildren();
+  std::vector<std::unique_ptr<PropRow>> rows;
+  rows.push_back(std::move(row));
+  InsertChildren(*parent, insertFirst ? 0 : int(parent->Children.size()), std::move(rows));
   return added;
+}
+
+void InspectorRows::InsertChildren(PropRow& parent, int index, std::vector<std::unique_ptr<PropRow>> rows) {
+  if (rows.empty()) return;
+  index = std::clamp(index, 0, int(parent.Children.size()));
+  const bool notify = observer_ && updating_ == 0;
+  if (notify) observer_->BeginInsertChildren(parent, index, index + int(rows.size()) - 1);
+  for (auto& row : rows) row->Parent = &parent;
+  parent.Children.insert(parent.Children.begin() + index, std::make_move_iterator(rows.begin()),
+                         std::make_move_iterator(rows.end()));
+  for (size_t i = size_t(index); i < parent.Children.size(); ++i) parent.Children[i]->IndexInParent = int(i);
+  if (notify) observer_->EndInsertChildren();
 }
 
 void InspectorRows::RemoveChildren(PropRow& row) {
@@ -468,6 +476,17 @@ void InspectorRows::SetEditText(std::string text) {
   editModified_ = true;
 }
 
+std::optional<Completion> InspectorRows::UserEdit(std::string text, EditCause cause) {
+  if (!edited_) return std::nullopt;
+  std::optional<Completion> completion;
+  if (config_ && config_->Button == EditorButton::DropDown && CompletesAfter(cause))
+    completion = CompleteValue(config_->Entries, text);
+  const bool commit = config_ && config_->CommitWhileTyping;
+  SetEditText(completion ? completion->Text : std::move(text));
+  if (commit) CommitEdit(false);
+  return completion;
+}
+
 void InspectorRows::SetEdit(std::string text, bool red, bool selectAll) {
   editText_ = std::move(text);
   editRed_ = red;
@@ -510,6 +529,48 @@ void InspectorRows::ClearValue() {
   editText_.clear();
   editModified_ = true;
   CommitEdit(true);
+}
+
+bool InspectorRows::AddValueSlot() {
+  if (!edited_ || !dictionary_) return false;
+  PropRow& row = *edited_;
+  const std::string name = ToLower(Trim(row.Name));
+  if (!dictionary_->HasDynamicProperties(name)) return false;
+  std::vector<PropRow*> slots;  // the value rows; "(unsupported)" holds no value of the list
+  int unsupportedAt = -1;
+  for (const auto& child : row.Children) {
+    if (child->Name == kUnsupportedRowName) {
+      if (unsupportedAt < 0) unsupportedAt = child->IndexInParent;
+    } else {
+      slots.push_back(child.get());
+    }
+  }
+  const int count = int(slots.size());
+  const TAttribut* definition = dictionary_->FindDefinition(name);
+  const int most = definition && definition->MaxValues > 0 ? definition->MaxValues : 4;
+  if (count >= most) return false;
+  const std::vector<std::string> names = dictionary_->DynamicProperties(name, std::min(most, count + 1));
+  std::vector<std::unique_ptr<PropRow>> added;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (int(i) < count) {
+      if (slots[i]->Name != names[i]) {
+        slots[i]->Name = names[i];
+        Changed(*slots[i]);
+      }
+      continue;
+    }
+    auto slot = std::make_unique<PropRow>();
+    slot->Name = names[i];
+    slot->Kind = prkSubpropName;
+    slot->Picture = rowpicture::None;
+    slot->Occurrence = row.Occurrence;
+    added.push_back(std::move(slot));
+  }
+  if (added.empty()) return false;
+  InsertChildren(row, unsupportedAt >= 0 ? unsupportedAt : int(row.Children.size()), std::move(added));
+  row.Expanded = true;
+  Changed(row);
+  return true;
 }
 
 void InspectorRows::RejectChange(std::string reason) {

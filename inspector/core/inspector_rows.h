@@ -17,6 +17,7 @@
 #include "inspector/core/item_status_list.h"
 #include "inspector/core/prop_row.h"
 #include "inspector/core/rule_snapshot.h"
+#include "inspector/core/value_completion.h"
 
 namespace stylewick {
 
@@ -119,6 +120,11 @@ public:
 
   // The edit's text as the user changed it; it counts as modified.
   void SetEditText(std::string text);
+  // The user changed the edit's text: with a drop-down list a change that
+  // adds to it is completed from the entries (the completion is returned,
+  // for the widget to show and select), and with commit-while-typing the
+  // text is committed at once.
+  std::optional<Completion> UserEdit(std::string text, EditCause cause);
   const std::string& EditText() const { return editText_; }
   bool EditModified() const { return editModified_; }
   bool EditTextRed() const { return editRed_; }
@@ -140,6 +146,12 @@ public:
   void EscapePressed();
   // Backspace in a read-only edit: the value becomes empty and is committed.
   void ClearValue();
+  // The add-value button of a row whose property takes a dynamic list of
+  // sub-properties: one more value row (up to the definition's
+  // "max-values", 4 when it has none), the rows there are renamed after the
+  // longer list; "(unsupported)" stays last and keeps its name. The row is
+  // expanded. False when nothing was added.
+  bool AddValueSlot();
 
 
   // --- Events.
@@ -164,6 +176,8 @@ private:
   int PictureOfValue(std::string_view name, std::string_view value) const;
   bool Grouping() const;
   void RemoveChildren(PropRow& row);
+  // Inserts rows as children of parent from index on, in one notification.
+  void InsertChildren(PropRow& parent, int index, std::vector<std::unique_ptr<PropRow>> rows);
   void ApplyFilter();
   void Changed(const PropRow& row);
   void SetEdit(std::string text, bool red, bool selectAll);

@@ -5,26 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QScrollBar>
-#include <QTest>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cstdlib>
-#include <string>
-#include <tuple>
-#include <vector>
 
-#include "desktop/utf8_text.h"
-#include "engine/document.h"
-#include "engine/node_tree.h"
-#include "engine/spec_file.h"
 #include "inspector/property_row_delegate.h"
-#include "inspector/property_row_model.h"
 #include "inspector/row_pictures.h"
+#include "inspector/tests/grid_window.h"
 
 namespace stylewick {
 namespace {
@@ -33,76 +22,9 @@ const char* const kSheet =
     "a { color: red; cursor: wait; display: block; z-index: 3 !important; margin: 1px 2px; width: wide }\n"
     "b { width: 5px }\n";
 
-// name, value, occurrence, selector
-using Change = std::tuple<QString, QString, int, bool>;
-using Changes = std::vector<Change>;
-
-class InspectorGrid : public ::testing::Test {
+class InspectorGrid : public GridWindowTest {
 protected:
-  InspectorGrid() {
-    LoadDictionary(document, std::string(STYLEWICK_TEST_DATA) + "/inspector.lex");
-    document.Parse(kSheet);
-    auto* layout = new QVBoxLayout(&window);
-    grid = new TCSSPropEditor;
-    after = new QLineEdit;
-    after->setObjectName("After");
-    layout->addWidget(grid);
-    layout->addWidget(after);
-    QObject::connect(grid, &TCSSPropEditor::changed, [this](const QString& name, const QString& value,
-                                                            int occurrence, bool selector) {
-      changes.emplace_back(name, value, occurrence, selector);
-    });
-    window.resize(460, 720);
-    window.show();
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    ShowRule(0);
-  }
-  // What the test left is painted, so faults at paint time fail it.
-  ~InspectorGrid() override { window.grab(); }
-
-  void ShowRule(int rule) {
-    TCssSelectorNode* node = nullptr;
-    for (TCSSNode* n : document.Nodes)
-      if (IsExactRule(n) && rule-- == 0) node = static_cast<TCssSelectorNode*>(n);
-    ASSERT_NE(node, nullptr);
-    grid->Rows().SetDictionary(&document.Dictionary().Dictionary());
-    grid->Rows().SetRule(SnapshotOf(*node));
-    grid->Rebuild();
-  }
-  // The grid has the keyboard and the editor sits on the row FindRow gives.
-  void EditRow(const QString& name) {
-    grid->setFocus();
-    grid->SelectPropertyRow(name);
-    ASSERT_EQ(grid->SelectedRowName(), name);
-    ASSERT_TRUE(grid->ValueEdit().isVisible());
-    ASSERT_EQ(QApplication::focusWidget(), &grid->ValueEdit());
-  }
-  // Keys go where a person's keys go: to the widget that has the focus.
-  void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-  void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-
-  QModelIndex IndexOf(const QString& name, int column = PropertyRowModel::NameColumn) {
-    return grid->Model().IndexOf(grid->Rows().FindRow(ToUtf8(name)), column);
-  }
-  QString Shown(const QModelIndex& index) { return index.data(Qt::AccessibleTextRole).toString(); }
-  QString ValueOf(const QString& name) { return Shown(IndexOf(name, PropertyRowModel::ValueColumn)); }
-  // The edit lies over the value cell of the edited row.
-  void ExpectEditOn(const QString& name) {
-    const QRect cell = grid->visualRect(IndexOf(name, PropertyRowModel::ValueColumn));
-    const QRect edit = grid->ValueEdit().geometry();
-    EXPECT_EQ(edit.top(), cell.top() + 1) << name.toStdString();
-    EXPECT_EQ(edit.bottom(), cell.bottom() - 2) << name.toStdString();
-    EXPECT_EQ(edit.left(), grid->header()->sectionViewportPosition(PropertyRowModel::ValueColumn) + 1);
-    EXPECT_EQ(edit.right(), grid->viewport()->rect().right() - 1);
-    EXPECT_EQ(grid->ValueEdit().text(), ValueOf(name));
-  }
-
-  TCssRoot document;
-  QWidget window;
-  TCSSPropEditor* grid;
-  QLineEdit* after;
-  Changes changes;
+  InspectorGrid() : GridWindowTest(kSheet) {}
 };
 
 TEST_F(InspectorGrid, ModelGivesScreenReadersEveryNameAndValue) {

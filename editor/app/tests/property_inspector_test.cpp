@@ -3,9 +3,11 @@
 // follow the rule under the caret.
 #include <QDir>
 #include <QDockWidget>
+#include <QListView>
 
 #include "editor/app/tests/inspector_window.h"
 #include "editor/core/config/configuration_store.h"
+#include "inspector/popup_list.h"
 
 namespace stylewick {
 namespace {
@@ -26,6 +28,30 @@ TEST_F(PropertyInspector, EditRewritesTheDeclarationAndOneUndoRestoresTheText) {
   ASSERT_NE(Edited(), nullptr);
   EXPECT_EQ(Edited()->Name, "display");
   EXPECT_EQ(Edited()->Value, "block");
+  Undo();
+  EXPECT_EQ(Editor().Utf8Text(), text);
+}
+
+TEST_F(PropertyInspector, ChoosingFromTheDropDownWritesTheValueAndOneUndoRestoresTheText) {
+  const std::string text = "a {\n  border-top-style: solid;\n  color: red\n}\n";
+  Open(text);
+  ClickAt("border-top-style");
+  ASSERT_NE(Edited(), nullptr);
+  EXPECT_EQ(Edited()->Name, "border-top-style");
+  Grid().ValueEdit().setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(Grid().PopupOpen());
+  QListView& list = Grid().PopupList().View();
+  ASSERT_EQ(QApplication::focusWidget(), &list);
+  EXPECT_EQ(list.currentIndex().data().toString(), "solid");
+  QTest::keyClicks(&list, "das");
+  ASSERT_EQ(list.currentIndex().data().toString(), "dashed");
+  Paint();
+  QTest::keyClick(&list, Qt::Key_Return);
+  Settle();
+  EXPECT_FALSE(Grid().PopupOpen());
+  EXPECT_EQ(Editor().Utf8Text(), "a {\n  border-top-style: dashed;\n  color: red\n}\n");
+  EXPECT_EQ(Grid().ValueEdit().text(), "dashed");
   Undo();
   EXPECT_EQ(Editor().Utf8Text(), text);
 }

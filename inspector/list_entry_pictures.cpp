@@ -1,0 +1,84 @@
+#include "inspector/list_entry_pictures.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "inspector/core/prop_row.h"
+#include "inspector/row_pictures.h"
+
+namespace stylewick {
+
+namespace {
+
+// "inherit": a green arrow bending down from a parent's line.
+void DrawInherit(QPainter& p) {
+  QPainterPath bend;
+  bend.moveTo(3.5, 3);
+  bend.lineTo(3.5, 8.5);
+  bend.cubicTo(3.5, 10.5, 5, 11.5, 7, 11.5);
+  bend.lineTo(10, 11.5);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(0x00, 0x80, 0x00), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(bend);
+  QPainterPath head;
+  head.moveTo(9.5, 8);
+  head.lineTo(13.5, 11.5);
+  head.lineTo(9.5, 15);
+  head.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x00, 0x80, 0x00));
+  p.drawPath(head);
+}
+
+// An ordinary keyword: a small navy tag.
+void DrawKeyword(QPainter& p) {
+  QPainterPath tag;
+  tag.moveTo(2.5, 5.5);
+  tag.lineTo(10, 5.5);
+  tag.lineTo(13.5, 8);
+  tag.lineTo(10, 10.5);
+  tag.lineTo(2.5, 10.5);
+  tag.closeSubpath();
+  p.setPen(QPen(QColor(0x00, 0x00, 0x80), 1));
+  p.setBrush(QColor(0xC8, 0xD0, 0xF0));
+  p.drawPath(tag);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x00, 0x00, 0x80));
+  p.drawEllipse(QPointF(10, 8), 1, 1);
+}
+
+QPixmap OwnPicture(EntryPicture picture, qreal dpr) {
+  static QHash<QPair<int, int>, QPixmap> cache;
+  const QPair<int, int> key(int(picture), int(std::lround(dpr * 100)));
+  if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+  const int device = int(std::ceil(kRowPictureSize * dpr));
+  QPixmap pixmap(device, device);
+  pixmap.setDevicePixelRatio(dpr);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (picture == EntryPicture::Inherit) DrawInherit(painter);
+  else DrawKeyword(painter);
+  painter.end();
+  cache.insert(key, pixmap);
+  return pixmap;
+}
+
+}  // namespace
+
+QPixmap ListEntryPicture(EntryPicture picture, qreal dpr) {
+  if (!(dpr > 0) || dpr > 16) dpr = 1;
+  switch (picture) {
+    case EntryPicture::None: return QPixmap();
+    case EntryPicture::Dialog: return RowPicture(rowpicture::Dialog, dpr);
+    case EntryPicture::Default: return RowPicture(rowpicture::Default, dpr);
+    case EntryPicture::NoneKeyword: return RowPicture(rowpicture::NoneEntry, dpr);
+    case EntryPicture::Inherit:
+    case EntryPicture::Keyword: return OwnPicture(picture, dpr);
+  }
+  return QPixmap();
+}
+
+}  // namespace stylewick
