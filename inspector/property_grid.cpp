@@ -540,6 +540,9 @@ void TCSSPropEditor::scrollContentsBy(int dx, int dy) {
 
 void TCSSPropEditor::updateGeometries() {
   QTreeView::updateGeometries();
+  // The grid never scrolls sideways: a click on a value cell in a narrow
+  // panel would otherwise push the names out of view.
+  horizontalScrollBar()->setRange(0, 0);
   FitEditor();
 }
 

@@ -248,5 +248,17 @@ TEST_F(InspectorGrid, TabLeavesTheEditAndCommitsIt) {
   EXPECT_EQ(changes, (Changes{{"cursor", "text", 0, false}}));
 }
 
+TEST_F(InspectorGrid, AClickOnAValueInANarrowPanelLeavesTheNamesInView) {
+  window.resize(260, 720);  // the value column no longer fits beside the names
+  QTest::qWait(20);
+  const QRect cell = grid->visualRect(IndexOf("selector", PropertyRowModel::ValueColumn));
+  ASSERT_GT(cell.right(), grid->viewport()->width());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 10, cell.center().y()));
+  EXPECT_EQ(grid->SelectedRowName(), "selector");
+  EXPECT_TRUE(grid->ValueEdit().isVisible());
+  EXPECT_EQ(grid->header()->offset(), 0);
+  EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+}
+
 }  // namespace
 }  // namespace stylewick
