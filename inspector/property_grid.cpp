@@ -538,6 +538,11 @@ void TCSSPropEditor::scrollContentsBy(int dx, int dy) {
   FitEditor();
 }
 
+void TCSSPropEditor::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  // Up and down only: the names stay in view whichever cell was clicked.
+  QTreeView::scrollTo(index.siblingAtColumn(PropertyRowModel::NameColumn), hint);
+}
+
 void TCSSPropEditor::updateGeometries() {
   QTreeView::updateGeometries();
   // The grid never scrolls sideways: a click on a value cell in a narrow

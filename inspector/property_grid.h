@@ -47,6 +47,9 @@ public:
   int RowHeight() const;
   void SetGridFont(const QString& family, int pixelSize);
 
+  // Scrolls up or down only: the names always stay in view.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
   void ExpandAllRows();
   void CollapseAllRows();
 

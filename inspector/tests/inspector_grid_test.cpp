@@ -250,11 +250,15 @@ TEST_F(InspectorGrid, TabLeavesTheEditAndCommitsIt) {
 
 TEST_F(InspectorGrid, AClickOnAValueInANarrowPanelLeavesTheNamesInView) {
   window.resize(260, 720);  // the value column no longer fits beside the names
+  grid->ExpandAllRows();
   QTest::qWait(20);
-  const QRect cell = grid->visualRect(IndexOf("selector", PropertyRowModel::ValueColumn));
+  const QRect cell = grid->visualRect(IndexOf("display", PropertyRowModel::ValueColumn));
   ASSERT_GT(cell.right(), grid->viewport()->width());
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 10, cell.center().y()));
-  EXPECT_EQ(grid->SelectedRowName(), "selector");
+  // After a click the view scrolls to the clicked cell once the double-click
+  // time has passed; a test cannot count on that timer, so it is asked directly.
+  grid->scrollTo(grid->currentIndex());
+  EXPECT_EQ(grid->SelectedRowName(), "display");
   EXPECT_TRUE(grid->ValueEdit().isVisible());
   EXPECT_EQ(grid->header()->offset(), 0);
   EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
