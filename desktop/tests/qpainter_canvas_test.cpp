@@ -327,7 +327,7 @@ TEST(PositionMarker, LinesReachTheViewportEdges) {
   const QString shots = qEnvironmentVariable("STYLEWICK_SHOTS");
   if (shots.isEmpty()) return;
   QDir().mkpath(shots);
-  EXPECT_TRUE(Marked(Geometry(17), true).save(shots + "/position-marker.png"));
+  EXPECT_TRUE(Marked(Geometry(17), true).save(shots + "/position-marker-canvas.png"));
 }
 
 TEST(PositionMarker, RulerArrowSitsOverTheColumn) {
