@@ -7,7 +7,7 @@
 #include "engine/writer.h"
 #include "inspector/property_row_model.h"
 #include "inspector/row_pictures.h"
-#include "services/color/color_notation.h"
+#include "services/color/css_color.h"
 #include "services/text_util.h"
 
 namespace stylewick {
@@ -68,7 +68,8 @@ PropertyRowDelegate::NameLayout PropertyRowDelegate::LayOutName(const QRect& cel
 QColor PropertyRowDelegate::ValueColour(const PropRow& row) {
   if (row.Value.empty()) return QColor();
   if (!IsColourProperty(row.Name) && !EqualsNoCase(Trim(row.Name), "border-color")) return QColor();
-  const ColorValue colour = ParseColor(Trim(row.Value));
+  // Read as CSS reads colours, so rgb() values get their square too.
+  const ColorValue colour = ReadCssColor(row.Value);
   if (colour == NoColor) return QColor();
   return ToQColor(colour);
 }

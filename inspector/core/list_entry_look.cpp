@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/painting/border_painting.h"
+#include "services/color/css_color.h"
 #include "services/text_util.h"
 
 namespace stylewick {

@@ -208,6 +208,26 @@ TEST_F(InspectorGrid, PaintsImportantMarkColourSampleAndInformationMark) {
   EXPECT_LT(ring.red(), 100);
 }
 
+TEST(InspectorGridColourSquares, ShowEveryColourCssReadsAndNoOther) {
+  const struct {
+    const char* name;
+    const char* value;
+    QColor square;  // invalid: no square
+  } cases[] = {
+      {"color", "red", QColor(255, 0, 0)},       {"color", " Red ", QColor(255, 0, 0)},
+      {"color", "#0a0", QColor(0, 0xAA, 0)},     {"color", "rgb(0, 128, 255)", QColor(0, 128, 255)},
+      {"border-color", "grey", QColor(128, 128, 128)},
+      {"color", "#zzzzzz", QColor()},            {"color", "var(--x)", QColor()},
+      {"color", "", QColor()},                   {"width", "red", QColor()},
+  };
+  for (const auto& c : cases) {
+    PropRow row;
+    row.Name = c.name;
+    row.Value = c.value;
+    EXPECT_EQ(PropertyRowDelegate::ValueColour(row), c.square) << c.name << ": " << c.value;
+  }
+}
+
 TEST(InspectorGridPictures, AreDrawnAtTheScreensPixelRatio) {
   for (int index : {0, 1, 2, 3, 4, 12}) {
     const QImage image = RowPicture(index, 2).toImage();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "services/color/color_value.h"
+#include "services/color/css_color.h"
 #include "services/painting/canvas.h"
 
 namespace stylewick {
@@ -18,10 +19,6 @@ constexpr int Top = 0, Bottom = 1, Left = 2, Right = 3;
 
 // The pattern of a dashed side's lines.
 enum class DashPattern { Dash, Dot };
-
-// The colour a CSS colour text names ("#abc", "#AABBCC", "Red", "rgb(1,2,3)",
-// "rgb(10%,20%,30%)", system colours); NoColor when it names none.
-ColorValue ReadCssColor(std::string_view text);
 
 // Each channel v becomes v - v*percent/100, rounded half away from zero.
 ColorValue DarkenColor(ColorValue color, int percent);

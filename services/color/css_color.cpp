@@ -1,5 +1,7 @@
-// The colours of the border pictures: CSS colour texts read as a browser
-// reads them, and the darker and lighter shades of the 3-D styles.
+// Colour texts read as a browser reads them: what the preview squares and
+// border pictures show.
+#include "services/color/css_color.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,11 +11,11 @@
 #include <vector>
 
 #include "services/color/color_notation.h"
-#include "services/painting/border_painting.h"
 
 namespace stylewick {
 
 namespace {
+
 
 bool IsCssBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
@@ -147,22 +149,6 @@ std::optional<ColorValue> ReadRgbFunction(std::string_view lower) {
   return MakeColor(rgb[0], rgb[1], rgb[2]);
 }
 
-// a * b / 100, rounded to the nearest integer with halves away from zero.
-int PercentOf(int a, int b) {
-  long long product = (long long)a * b;
-  long long magnitude = (std::llabs(product) * 2 + 100) / 200;
-  return int(product < 0 ? -magnitude : magnitude);
-}
-
-uint8_t ToChannel(int v) { return uint8_t(std::clamp(v, 0, 255)); }
-
-template <typename Shade>
-ColorValue ShadeChannels(ColorValue color, Shade shade) {
-  if (color == NoColor) return NoColor;
-  ColorValue c = ResolveColor(color);
-  return MakeColor(ToChannel(shade(RedOf(c))), ToChannel(shade(GreenOf(c))), ToChannel(shade(BlueOf(c))));
-}
-
 }  // namespace
 
 ColorValue ReadCssColor(std::string_view text) {
@@ -179,14 +165,6 @@ ColorValue ReadCssColor(std::string_view text) {
     if (TryParseColor(lower, color)) return color;
   }
   return NoColor;
-}
-
-ColorValue DarkenColor(ColorValue color, int percent) {
-  return ShadeChannels(color, [percent](int v) { return v - PercentOf(v, percent); });
-}
-
-ColorValue LightenColor(ColorValue color, int percent) {
-  return ShadeChannels(color, [percent](int v) { return v + PercentOf(255 - v, percent); });
 }
 
 }  // namespace stylewick
