@@ -1,9 +1,7 @@
 #include "inspector/list_entry_pictures.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
 
 #include "inspector/core/prop_row.h"
 #include "inspector/row_pictures.h"
@@ -49,23 +47,6 @@ void DrawKeyword(QPainter& p) {
   p.drawEllipse(QPointF(10, 8), 1, 1);
 }
 
-QPixmap OwnPicture(EntryPicture picture, qreal dpr) {
-  static QHash<QPair<int, int>, QPixmap> cache;
-  const QPair<int, int> key(int(picture), int(std::lround(dpr * 100)));
-  if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
-  const int device = int(std::ceil(kRowPictureSize * dpr));
-  QPixmap pixmap(device, device);
-  pixmap.setDevicePixelRatio(dpr);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (picture == EntryPicture::Inherit) DrawInherit(painter);
-  else DrawKeyword(painter);
-  painter.end();
-  cache.insert(key, pixmap);
-  return pixmap;
-}
-
 }  // namespace
 
 QPixmap ListEntryPicture(EntryPicture picture, qreal dpr) {
@@ -75,8 +56,8 @@ QPixmap ListEntryPicture(EntryPicture picture, qreal dpr) {
     case EntryPicture::Dialog: return RowPicture(rowpicture::Dialog, dpr);
     case EntryPicture::Default: return RowPicture(rowpicture::Default, dpr);
     case EntryPicture::NoneKeyword: return RowPicture(rowpicture::NoneEntry, dpr);
-    case EntryPicture::Inherit:
-    case EntryPicture::Keyword: return OwnPicture(picture, dpr);
+    case EntryPicture::Inherit: return DrawnPicture(DrawInherit, dpr);
+    case EntryPicture::Keyword: return DrawnPicture(DrawKeyword, dpr);
   }
   return QPixmap();
 }

@@ -54,9 +54,7 @@ void DrawDialog(QPainter& p) {
   p.drawRect(QRectF(3, 4, 10, 2.5));
 }
 
-using Drawing = void (*)(QPainter&);
-
-Drawing DrawingOf(int index) {
+PictureDrawing DrawingOf(int index) {
   switch (index) {
     case rowpicture::Valid: return DrawValid;
     case rowpicture::Invalid: return DrawInvalid;
@@ -70,13 +68,10 @@ Drawing DrawingOf(int index) {
 
 }  // namespace
 
-QPixmap RowPicture(int index, qreal dpr) {
-  const Drawing draw = DrawingOf(index);
-  if (!draw) return QPixmap();
+QPixmap DrawnPicture(PictureDrawing draw, qreal dpr) {
   if (!(dpr > 0) || dpr > 16) dpr = 1;
-  // Painting happens per row on every repaint: keep what was drawn.
-  static QHash<QPair<int, int>, QPixmap> cache;
-  const QPair<int, int> key(index, int(std::lround(dpr * 100)));
+  static QHash<QPair<quintptr, int>, QPixmap> cache;
+  const QPair<quintptr, int> key(reinterpret_cast<quintptr>(draw), int(std::lround(dpr * 100)));
   if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
 
   const int device = int(std::ceil(kRowPictureSize * dpr));
@@ -89,6 +84,11 @@ QPixmap RowPicture(int index, qreal dpr) {
   painter.end();
   cache.insert(key, pixmap);
   return pixmap;
+}
+
+QPixmap RowPicture(int index, qreal dpr) {
+  const PictureDrawing draw = DrawingOf(index);
+  return draw ? DrawnPicture(draw, dpr) : QPixmap();
 }
 
 }  // namespace stylewick
