@@ -166,8 +166,10 @@ void QPainterCanvas::Picture(int index, int x, int y) {
   painter_.drawImage(QPoint(x, y), pictures_[index]);
 }
 
-CanvasRect QPainterCanvas::Bounds() const {
-  return {bounds_.left(), bounds_.top(), bounds_.right() + 1, bounds_.bottom() + 1};
-}
+CanvasRect QPainterCanvas::Bounds() const { return ToCanvasRect(bounds_); }
+
+CanvasRect ToCanvasRect(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
+
+QRect ToQRect(const CanvasRect& rect) { return QRect(rect.Left, rect.Top, rect.Width(), rect.Height()); }
 
 }  // namespace stylewick

@@ -13,6 +13,10 @@ class QPainter;
 
 namespace stylewick {
 
+// A QRect as a canvas rectangle (right and bottom just outside), and back.
+CanvasRect ToCanvasRect(const QRect& rect);
+QRect ToQRect(const CanvasRect& rect);
+
 class QPainterCanvas : public Canvas {
 public:
   // bounds: the area painted, in the painter's coordinates. The painter's

@@ -1,10 +1,10 @@
 #include "inspector/cursor_pictures.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
-#include <cmath>
+
+#include "inspector/drawn_picture.h"
 
 namespace stylewick {
 
@@ -186,20 +186,8 @@ void Draw(QPainter& p, CursorShape shape) {
 }  // namespace
 
 QPixmap CursorPicture(CursorShape shape, qreal dpr) {
-  if (!(dpr > 0) || dpr > 16) dpr = 1;
-  static QHash<QPair<int, int>, QPixmap> cache;
-  const QPair<int, int> key(int(shape), int(std::lround(dpr * 100)));
-  if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
-
-  QPixmap pixmap(int(std::ceil(kCursorPictureWidth * dpr)), int(std::ceil(kCursorPictureHeight * dpr)));
-  pixmap.setDevicePixelRatio(dpr);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  Draw(painter, shape);
-  painter.end();
-  cache.insert(key, pixmap);
-  return pixmap;
+  return DrawnPicture(PictureSet::Cursor, int(shape), QSize(kCursorPictureWidth, kCursorPictureHeight), dpr,
+                      [](QPainter& p, int index) { Draw(p, CursorShape(index)); });
 }
 
 }  // namespace stylewick

@@ -19,9 +19,6 @@ namespace {
 
 constexpr int kTextRightInset = 2;
 
-CanvasRect ToCanvas(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
-QRect FromCanvas(const CanvasRect& rect) { return QRect(rect.Left, rect.Top, rect.Width(), rect.Height()); }
-
 ListPictureSizes PictureSizes() { return {kRowPictureSize, kCursorPictureWidth, kCursorPictureHeight}; }
 
 QFont EntryFont(const QFont& font, const ListEntryLook& look) {
@@ -34,7 +31,7 @@ QFont EntryFont(const QFont& font, const ListEntryLook& look) {
 
 void DrawListItem(QPainter& painter, const QRect& rect, std::string_view entry, const ListEntryStyle& style,
                   bool selected, const QPalette& palette, const QFont& font) {
-  const ListEntryLook look = LookOfListEntry(entry, style.Mode, style.DefaultEntry, ToCanvas(rect), PictureSizes());
+  const ListEntryLook look = LookOfListEntry(entry, style.Mode, style.DefaultEntry, ToCanvasRect(rect), PictureSizes());
   const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
   painter.save();
   painter.setClipRect(rect);
@@ -48,10 +45,10 @@ void DrawListItem(QPainter& painter, const QRect& rect, std::string_view entry, 
     painter.setPen(ToQColor(look.SquareOutline));
     painter.setBrush(ToQColor(look.SquareFill));
     // A pen draws a rectangle one pixel larger than its size: keep it inside.
-    painter.drawRect(FromCanvas(look.Square).adjusted(0, 0, -1, -1));
+    painter.drawRect(ToQRect(look.Square).adjusted(0, 0, -1, -1));
   }
   if (look.HasBorderSample) {
-    QPainterCanvas canvas(painter, FromCanvas(look.BorderSample));
+    QPainterCanvas canvas(painter, ToQRect(look.BorderSample));
     PaintBorderSample(canvas, look.BorderSample, Trim(entry));
   }
 

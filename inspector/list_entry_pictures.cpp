@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "inspector/core/prop_row.h"
+#include "inspector/drawn_picture.h"
 #include "inspector/row_pictures.h"
 
 namespace stylewick {
@@ -50,14 +51,18 @@ void DrawKeyword(QPainter& p) {
 }  // namespace
 
 QPixmap ListEntryPicture(EntryPicture picture, qreal dpr) {
-  if (!(dpr > 0) || dpr > 16) dpr = 1;
   switch (picture) {
     case EntryPicture::None: return QPixmap();
     case EntryPicture::Dialog: return RowPicture(rowpicture::Dialog, dpr);
     case EntryPicture::Default: return RowPicture(rowpicture::Default, dpr);
     case EntryPicture::NoneKeyword: return RowPicture(rowpicture::NoneEntry, dpr);
-    case EntryPicture::Inherit: return DrawnPicture(DrawInherit, dpr);
-    case EntryPicture::Keyword: return DrawnPicture(DrawKeyword, dpr);
+    case EntryPicture::Inherit:
+    case EntryPicture::Keyword:
+      return DrawnPicture(PictureSet::ListEntry, int(picture), QSize(kRowPictureSize, kRowPictureSize), dpr,
+                          [](QPainter& p, int index) {
+                            if (EntryPicture(index) == EntryPicture::Inherit) DrawInherit(p);
+                            else DrawKeyword(p);
+                          });
   }
   return QPixmap();
 }

@@ -1,12 +1,11 @@
 #include "inspector/row_pictures.h"
 
 #include <QFont>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
 
 #include "inspector/core/prop_row.h"
+#include "inspector/drawn_picture.h"
 #include "inspector/property_pictures.h"
 
 namespace stylewick {
@@ -54,7 +53,9 @@ void DrawDialog(QPainter& p) {
   p.drawRect(QRectF(3, 4, 10, 2.5));
 }
 
-PictureDrawing DrawingOf(int index) {
+using Drawing = void (*)(QPainter&);
+
+Drawing DrawingOf(int index) {
   switch (index) {
     case rowpicture::Valid: return DrawValid;
     case rowpicture::Invalid: return DrawInvalid;
@@ -68,27 +69,10 @@ PictureDrawing DrawingOf(int index) {
 
 }  // namespace
 
-QPixmap DrawnPicture(PictureDrawing draw, qreal dpr) {
-  if (!(dpr > 0) || dpr > 16) dpr = 1;
-  static QHash<QPair<quintptr, int>, QPixmap> cache;
-  const QPair<quintptr, int> key(reinterpret_cast<quintptr>(draw), int(std::lround(dpr * 100)));
-  if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
-
-  const int device = int(std::ceil(kRowPictureSize * dpr));
-  QPixmap pixmap(device, device);
-  pixmap.setDevicePixelRatio(dpr);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  draw(painter);
-  painter.end();
-  cache.insert(key, pixmap);
-  return pixmap;
-}
-
 QPixmap RowPicture(int index, qreal dpr) {
-  const PictureDrawing draw = DrawingOf(index);
-  return draw ? DrawnPicture(draw, dpr) : QPixmap();
+  if (!DrawingOf(index)) return QPixmap();
+  return DrawnPicture(PictureSet::Row, index, QSize(kRowPictureSize, kRowPictureSize), dpr,
+                      [](QPainter& p, int picture) { DrawingOf(picture)(p); });
 }
 
 }  // namespace stylewick

@@ -5,8 +5,6 @@
 
 #include <QPixmap>
 
-class QPainter;
-
 namespace stylewick {
 
 // The logical size of every picture.
@@ -16,11 +14,5 @@ inline constexpr int kRowPictureSize = 16;
 // 3 "none" entry, 4 dialog entry, 12 information mark) at devicePixelRatio
 // dpr; a null pixmap for any other index.
 QPixmap RowPicture(int index, qreal dpr);
-
-using PictureDrawing = void (*)(QPainter&);
-// What draw paints in logical 16 x 16 pixels, as a pixmap at
-// devicePixelRatio dpr; drawn once per drawing and ratio, since rows and
-// list entries ask for their pictures on every repaint.
-QPixmap DrawnPicture(PictureDrawing draw, qreal dpr);
 
 }  // namespace stylewick

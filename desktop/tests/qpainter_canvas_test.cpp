@@ -212,7 +212,7 @@ TEST(BorderPainting, SwatchSheetPaintsEveryCellInsideItself) {
     const QRect cell(i * kCell, 0, kCell, kCell);
     {
       QPainterCanvas canvas(painter, cell);
-      PaintBorderSample(canvas, {cell.left(), cell.top(), cell.right() + 1, cell.bottom() + 1}, kStyles[i]);
+      PaintBorderSample(canvas, ToCanvasRect(cell), kStyles[i]);
     }
     painter.setPen(Qt::black);
     painter.drawText(QRect(cell.left(), kCell, kCell, kLabel), Qt::AlignCenter, kStyles[i]);

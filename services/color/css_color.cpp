@@ -11,26 +11,15 @@
 #include <vector>
 
 #include "services/color/color_notation.h"
+#include "services/color/color_text.h"
 
 namespace stylewick {
 
 namespace {
 
-
-bool IsCssBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsCssBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsCssBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-std::string Lower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = char(c + ('a' - 'A'));
-  return r;
-}
+using color_text::IsBlank;
+using color_text::Lower;
+using color_text::TrimBlanks;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -83,7 +72,7 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
   std::vector<std::string_view> items;
   while (true) {
     size_t at = s.find(separator);
-    items.push_back(Trim(s.substr(0, at)));
+    items.push_back(TrimBlanks(s.substr(0, at)));
     if (at == std::string_view::npos) return items;
     s.remove_prefix(at + 1);
   }
@@ -91,12 +80,12 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
 
 std::vector<std::string_view> SplitBlanks(std::string_view s) {
   std::vector<std::string_view> items;
-  s = Trim(s);
+  s = TrimBlanks(s);
   while (!s.empty()) {
     size_t end = 0;
-    while (end < s.size() && !IsCssBlank(s[end])) ++end;
+    while (end < s.size() && !IsBlank(s[end])) ++end;
     items.push_back(s.substr(0, end));
-    s = Trim(s.substr(end));
+    s = TrimBlanks(s.substr(end));
   }
   return items;
 }
@@ -127,7 +116,7 @@ std::optional<ColorValue> ReadRgbFunction(std::string_view lower) {
   } else {
     size_t slash = inner.find('/');
     if (slash != std::string_view::npos) {
-      alpha = Trim(inner.substr(slash + 1));
+      alpha = TrimBlanks(inner.substr(slash + 1));
       if (alpha.empty()) return std::nullopt;
       inner = inner.substr(0, slash);
     }
@@ -152,7 +141,7 @@ std::optional<ColorValue> ReadRgbFunction(std::string_view lower) {
 }  // namespace
 
 ColorValue ReadCssColor(std::string_view text) {
-  std::string lower = Lower(Trim(text));
+  std::string lower = Lower(TrimBlanks(text));
   if (lower.empty()) return NoColor;
   if (lower.find('(') != std::string::npos) return ReadRgbFunction(lower).value_or(NoColor);
   // The strict reader takes "#" + 3 or 6 hex digits and every name spelled

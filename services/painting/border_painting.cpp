@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "services/text_util.h"
+
 namespace stylewick {
 
 namespace {
@@ -19,13 +21,8 @@ std::optional<Style> StyleNamed(std::string_view name) {
       {"none", Style::None},   {"hidden", Style::Hidden}, {"dotted", Style::Dotted}, {"dashed", Style::Dashed},
       {"solid", Style::Solid}, {"double", Style::Double}, {"groove", Style::Groove}, {"ridge", Style::Ridge},
       {"inset", Style::Inset}, {"outset", Style::Outset}};
-  auto same = [](std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return (x >= 'A' && x <= 'Z' ? char(x + 32) : x) == y;
-           });
-  };
   for (const auto& [text, style] : kStyles)
-    if (same(name, text)) return style;
+    if (EqualsNoCase(name, text)) return style;
   return std::nullopt;
 }
 
