@@ -18,6 +18,13 @@ cat >"$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
 set -euo pipefail
 program=$1 work=$2
+# xvfb-run can hand over before its server takes connections: wait for it.
+# The server runs with -noreset, or the probe leaving as its last client
+# would reset it just as the program connects.
+for _ in $(seq 1 50); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.2
+done
 "$program" "$work/one.css" "$work/two.css" >"$work/program.log" 2>&1 &
 pid=$!
 fail() { echo "first_day_smoke: $*" >&2; kill "$pid" 2>/dev/null || true; cat "$work/program.log" >&2; exit 1; }
@@ -55,7 +62,7 @@ kill -0 "$pid" 2>/dev/null && fail "Ctrl+Q did not end the program"
 wait "$pid" || fail "the program exited with status $?"
 SESSION
 
-timeout 150 xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/session.sh" "$program" "$work"
+timeout 150 xvfb-run -a -s "-screen 0 1280x900x24 -noreset" bash "$work/session.sh" "$program" "$work"
 
 expect() {  # file, expected bytes (printf format)
   local want
