@@ -204,6 +204,21 @@ void CssEditor::ClearBookmarks() { bookmarks_->ClearAll(); }
 bool CssEditor::GotoBookmark(int slot) { return bookmarks_->Goto(slot); }
 CssEditor::Bookmark CssEditor::BookmarkAt(int slot) const { return bookmarks_->At(slot); }
 
+BookmarkArray CssEditor::Bookmarks() const {
+  BookmarkArray all;
+  for (int slot = 0; slot < kBookmarkCount; ++slot)
+    if (const Bookmark mark = BookmarkAt(slot); mark.Set) all[size_t(slot)] = {mark.Line, mark.Column};
+  return all;
+}
+
+void CssEditor::SetBookmarks(const BookmarkArray& bookmarks) {
+  ClearBookmarks();
+  for (int slot = 0; slot < kBookmarkCount; ++slot) {
+    const BookmarkPosition& mark = bookmarks[size_t(slot)];
+    if (mark.IsSet() && mark.Line < lines()) SetBookmark(slot, mark.Line, mark.Column);
+  }
+}
+
 // ---- Gutter and settings ----
 
 void CssEditor::SetLineNumbersVisible(bool visible) {

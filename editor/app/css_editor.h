@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/core/bookmark_slots.h"
 #include "editor/core/config/config_values.h"
 #include "editor/core/highlight_definition.h"
 #include "engine/css_root.h"
@@ -117,6 +118,10 @@ public:
   // Moves the caret to the bookmark; false when the slot is not set.
   bool GotoBookmark(int slot);
   Bookmark BookmarkAt(int slot) const;
+  // All ten as the markers have them now, and all ten replaced: slots not
+  // set, or on lines past the text, are cleared.
+  BookmarkArray Bookmarks() const;
+  void SetBookmarks(const BookmarkArray& bookmarks);
 
   void SetLineNumbersVisible(bool visible);
   bool LineNumbersVisible() const { return lineNumbersVisible_; }

@@ -26,9 +26,7 @@ void DocumentViewState::Keep() {
   state.SelStart = int(editor_.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART));
   state.SelLength = int(editor_.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND)) - state.SelStart;
   state.TopLine = editor_.firstVisibleLine();
-  state.Bookmarks.assign(CssEditor::kBookmarkCount, -1);
-  for (int slot = 0; slot < CssEditor::kBookmarkCount; ++slot)
-    if (editor_.BookmarkAt(slot).Set) state.Bookmarks[slot] = editor_.BookmarkAt(slot).Line;
+  state.Bookmarks = editor_.Bookmarks();
 }
 
 void DocumentViewState::Restore(const DocumentEditorState& state) {
@@ -36,10 +34,7 @@ void DocumentViewState::Restore(const DocumentEditorState& state) {
   const int anchor = state.SelLength <= 0 ? state.CaretPos : state.CaretPos == state.SelStart ? selectionEnd : state.SelStart;
   editor_.SelectRange(anchor, state.CaretPos);
   editor_.setFirstVisibleLine(std::clamp(state.TopLine, 0, std::max(0, editor_.lines() - 1)));
-  editor_.ClearBookmarks();
-  const auto& marks = state.Bookmarks;
-  for (int slot = 0; slot < int(marks.size()) && slot < CssEditor::kBookmarkCount; ++slot)
-    if (marks[slot] >= 0 && marks[slot] < editor_.lines()) editor_.SetBookmark(slot, marks[slot], 0);
+  editor_.SetBookmarks(state.Bookmarks);
 }
 
 void DocumentViewState::RestoreRemembered(TCssRoot& document) {
@@ -54,10 +49,7 @@ void DocumentViewState::RestoreRemembered(TCssRoot& document) {
   if (state.SelEnd > state.SelStart) editor_.SelectRange(state.SelStart, state.SelEnd);
   else editor_.SetCaretOffset(caret);
   editor_.setFirstVisibleLine(std::clamp(state.TopLine, 0, lines - 1));
-  for (int slot = 0; slot < kBookmarkSlots; ++slot) {
-    const BookmarkPosition& mark = state.Bookmarks[size_t(slot)];
-    if (mark.IsSet() && mark.Line < lines) editor_.SetBookmark(slot, mark.Line, mark.Column);
-  }
+  editor_.SetBookmarks(state.Bookmarks);
   if (!state.URL.empty() && document.BaseURL.empty()) document.BaseURL = state.URL;
 }
 
@@ -75,10 +67,7 @@ void DocumentViewState::Remember(int index) {
     state.TopLine = editor_.firstVisibleLine();
     state.SelStart = int(editor_.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART));
     state.SelEnd = int(editor_.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
-    for (int slot = 0; slot < kBookmarkSlots; ++slot) {
-      const CssEditor::Bookmark mark = editor_.BookmarkAt(slot);
-      if (mark.Set) state.Bookmarks[size_t(slot)] = {mark.Line, mark.Column};
-    }
+    state.Bookmarks = editor_.Bookmarks();
   } else {
     const DocumentEditorState& kept = documents_.EditorState(index);
     const std::string& text = document.Source;
@@ -89,8 +78,7 @@ void DocumentViewState::Remember(int index) {
     state.TopLine = kept.TopLine;
     state.SelStart = kept.SelStart;
     state.SelEnd = kept.SelStart + kept.SelLength;
-    for (int slot = 0; slot < kBookmarkSlots && slot < int(kept.Bookmarks.size()); ++slot)
-      if (kept.Bookmarks[size_t(slot)] >= 0) state.Bookmarks[size_t(slot)] = {kept.Bookmarks[size_t(slot)], 0};
+    state.Bookmarks = kept.Bookmarks;
   }
   memory_->WriteDocumentState(document.FileName, state);
 }

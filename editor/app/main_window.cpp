@@ -14,6 +14,11 @@
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/at_rule_editor.h"
 #include "editor/app/charset_commands.h"
+#include "editor/app/search_commands.h"
+#include "editor/app/print_commands.h"
+#include "editor/app/full_screen_view.h"
+#include "editor/app/column_ruler.h"
+#include "editor/app/bookmark_commands.h"
 #include "editor/app/css_editor.h"
 #include "editor/app/document_manager.h"
 #include "editor/app/document_status_bar.h"
@@ -110,6 +115,7 @@ void TForm1::BuildCentre() {
   editor_->setObjectName("SynEdit1");
   layout->addWidget(tabs_);
   layout->addWidget(editor_, 1);
+  centreLayout_ = layout;
   setCentralWidget(centre);
 }
 
@@ -222,12 +228,19 @@ void TForm1::BuildFeatures() {
   charsets_ = new CharsetCommands(*actions_, *cycle_, *editor_, dialogs_, this);
   text_ = new TextCommands(*actions_, *editor_, *this);
   new EditorContextMenu(*actions_, *editor_);
+  search_ = new SearchCommands(*actions_, *editor_, dialogs_, this, this);
+  bookmarks_ = new BookmarkCommands(*actions_, *editor_, this);
+  printing_ = new PrintCommands(*actions_, *editor_, *cycle_, store_.Values.Print, dialogs_, this, this);
+  ruler_ = new ColumnRuler(*actions_, *editor_, *centreLayout_, store_.Window, centralWidget());
+  fullScreen_ = new FullScreenView(*actions_, *this, *editor_, store_.Window, this);
   actions_->Menu("View")->addActions({tabs_->NextTabAction(), tabs_->PreviousTabAction()});
   connect(actions_->Use("actExit"), &QAction::triggered, this, &QWidget::close);
 
   connect(cycle_, &AnalysisCycle::analysed, text_, &TextCommands::UpdateStates);
   connect(charsets_, &CharsetCommands::charsetChanged, files_, &DocumentManager::stateChanged);
   connect(files_, &DocumentManager::formatShown, documentStatus_, &DocumentStatusBar::ShowDocument);
+  connect(search_, &SearchCommands::statusMessage, StatusPanel(0), &QLabel::setText);
+  connect(cycle_, &AnalysisCycle::documentShown, bookmarks_, &BookmarkCommands::UpdateAction);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -235,6 +248,8 @@ void TForm1::showEvent(QShowEvent* event) {
   if (shownOnce_) return;
   shownOnce_ = true;
   layout_->Restore();
+  ruler_->ApplySettings();
+  fullScreen_->RestoreLayout();
   const QStringList files = startFiles_;
   startFiles_.clear();
   if (!files.isEmpty())
@@ -243,7 +258,10 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::SaveSession() {
   files_->Finish();
-  if (shownOnce_) layout_->Save();
+  if (!shownOnce_) return;
+  fullScreen_->Leave();
+  fullScreen_->SaveLayout();
+  layout_->Save();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

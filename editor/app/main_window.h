@@ -11,10 +11,16 @@
 class QComboBox;
 class QDockWidget;
 class QLabel;
+class QVBoxLayout;
 
 namespace stylewick {
 
 class AnalysisCycle;
+class BookmarkCommands;
+class ColumnRuler;
+class FullScreenView;
+class PrintCommands;
+class SearchCommands;
 class CharsetCommands;
 class ConfigurationStore;
 class CssEditor;
@@ -75,6 +81,11 @@ public:
   QDockWidget& InfoDock() const { return *infoDock_; }
   QDockWidget& PropertyInfoDock() const { return *propertyInfoDock_; }
   InspectorHost& Inspector() const { return *inspector_; }
+  SearchCommands& Search() const { return *search_; }
+  BookmarkCommands& Bookmarks() const { return *bookmarks_; }
+  PrintCommands& Printing() const { return *printing_; }
+  FullScreenView& FullScreen() const { return *fullScreen_; }
+  ColumnRuler& Ruler() const { return *ruler_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -115,6 +126,12 @@ private:
   CharsetCommands* charsets_ = nullptr;
   UrlCommands* urls_ = nullptr;
   TextCommands* text_ = nullptr;
+  SearchCommands* search_ = nullptr;
+  BookmarkCommands* bookmarks_ = nullptr;
+  PrintCommands* printing_ = nullptr;
+  FullScreenView* fullScreen_ = nullptr;
+  ColumnRuler* ruler_ = nullptr;
+  QVBoxLayout* centreLayout_ = nullptr;
   std::unique_ptr<WindowLayout> layout_;
   QStringList startFiles_;
   bool shownOnce_ = false;

@@ -23,9 +23,7 @@ ViewCommands::ViewCommands(MainActions& actions, CssEditor& editor, Configuratio
   lineNumbers->setCheckable(true);
   lineNumbers->setChecked(true);
   connect(lineNumbers, &QAction::toggled, &editor, &CssEditor::SetLineNumbersVisible);
-  auto* ruler = new QAction(tr("Horizontal ruler"), this);
-  MainActions::MarkUnavailable(ruler);
-  actions.Menu("View")->insertActions(actions.Action("actSwitchLineal"), {spelling, lineNumbers, ruler});
+  actions.Menu("View")->insertActions(actions.Action("actSwitchLineal"), {spelling, lineNumbers});
 }
 
 }  // namespace stylewick

@@ -1,7 +1,6 @@
 #pragma once
 // The View menu's switches for the text: spell check ("SpellingEnabled",
-// kept in the settings), line numbers, and the horizontal ruler's place
-// until the ruler is built.
+// kept in the settings) and line numbers.
 
 #include <QObject>
 

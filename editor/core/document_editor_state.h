@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/bookmark_slots.h"
+
 namespace stylewick {
 
 struct DocumentEditorState {
@@ -14,7 +16,7 @@ struct DocumentEditorState {
   int32_t SelLength = 0;
   int32_t CaretPos = 0;
   int32_t TopLine = 0;
-  std::vector<int32_t> Bookmarks;  // line of bookmark k at index k, -1 for none
+  BookmarkArray Bookmarks;  // read from the editor's markers whenever the state is kept
   std::string PreviewFile;
   int32_t CurrentNodeId = -1;
 };

@@ -8,17 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/core/bookmark_slots.h"
+
 namespace stylewick {
 
 class ConfigFiles;
-
-inline constexpr int kBookmarkSlots = 10;
-
-struct BookmarkPosition {
-  int32_t Line = -1;
-  int32_t Column = -1;
-  bool IsSet() const { return Line >= 0 && Column >= 0; }
-};
 
 struct RememberedFileState {
   int32_t TopLine = 0;
