@@ -127,6 +127,18 @@ void CssEditor::ReplaceRange(int start, int end, const std::string& text) {
   CheckCaret();
 }
 
+void CssEditor::ApplyEdits(const std::vector<TextEdit>& edits) {
+  if (edits.empty()) return;
+  SendScintilla(SCI_BEGINUNDOACTION);
+  // From the back, so the offsets of the edits still to come stay true.
+  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+    SendScintilla(SCI_SETTARGETRANGE, Clamp(edit->Start), Clamp(edit->End));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(edit->Text.size()), edit->Text.data());
+  }
+  SendScintilla(SCI_ENDUNDOACTION);
+  CheckCaret();
+}
+
 void CssEditor::OnModified(int position, int type, const char*, int length, int, int, int, int, int, int) {
   if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
   marks_->FollowEdit(position, length, (type & SC_MOD_INSERTTEXT) != 0);

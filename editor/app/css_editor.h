@@ -22,6 +22,7 @@
 #include "editor/core/bookmark_slots.h"
 #include "editor/core/config/config_values.h"
 #include "editor/core/highlight_definition.h"
+#include "engine/text_edit.h"
 #include "engine/css_root.h"
 
 class QPainter;
@@ -66,6 +67,9 @@ public:
   void SelectRange(int start, int end);
   // Replaces the bytes from start to end with text as one undo step.
   void ReplaceRange(int start, int end, const std::string& text);
+  // Several replacements, in order and not overlapping, as one undo step;
+  // the text changes once for the analysis.
+  void ApplyEdits(const std::vector<TextEdit>& edits);
 
   // Loads a highlighting definition and highlights with it. On failure
   // returns false, keeps the current highlighting and leaves the reason in

@@ -33,15 +33,14 @@ public:
   void SearchAgain(bool backward);
   // The line prompt; the caret goes to column 1 of the chosen line.
   void GoToLine();
+  // Runs the current state's search; replace replaces every match in the
+  // searched range. False when nothing was found (or the expression is bad).
+  bool RunSearch(bool backward, bool replace);
 
 signals:
   void statusMessage(const QString& text);
 
 private:
-  // Runs the current state's search; replace replaces every match in the
-  // searched range. False when nothing was found (or the expression is bad).
-  bool Run(bool backward, bool replace);
-
   CssEditor& editor_;
   DialogService& dialogs_;
   QWidget* window_;

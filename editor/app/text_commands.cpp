@@ -19,7 +19,7 @@ TextCommands::TextCommands(MainActions& actions, CssEditor& editor, QWidget& win
       toggleComment_(NewAction(window, "actToggleComment", tr("Toggle comment"), {QKeySequence("Ctrl+/")})),
       zoomIn_(NewAction(window, "actZoomIn", tr("Zoom in"), {QKeySequence("Ctrl+="), QKeySequence("Ctrl++")})),
       zoomOut_(NewAction(window, "actZoomOut", tr("Zoom out"), {QKeySequence("Ctrl+-")})),
-      zoomReset_(NewAction(window, "actZoomReset", tr("Normal size"), {QKeySequence("Ctrl+0")})) {
+      zoomReset_(NewAction(window, "actZoomReset", tr("Normal size"), {QKeySequence("Ctrl+Alt+0")})) {
   connect(toggleComment_, &QAction::triggered, this, &TextCommands::ToggleComment);
   connect(zoomIn_, &QAction::triggered, &editor_, [this] { editor_.zoomIn(); });
   connect(zoomOut_, &QAction::triggered, &editor_, [this] { editor_.zoomOut(); });

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editor/core/search_state.h"
-#include "editor/core/text_edit.h"
+#include "engine/text_edit.h"
 
 namespace stylewick {
 

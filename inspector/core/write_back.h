@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text_edit.h"
+
 namespace stylewick {
 
 class TCssPropertyNode;
@@ -14,13 +16,6 @@ class TCssSelectorNode;
 class TCustomCssRoot;
 struct PropertyChange;
 struct RuleSnapshot;
-
-// One replacement of the byte range [Start, End) of the text by Text.
-struct TextEdit {
-  int32_t Start = 0;
-  int32_t End = 0;
-  std::string Text;
-};
 
 // How the document writes what is inserted into it.
 struct DocumentLayout {

@@ -317,7 +317,7 @@ TEST_F(FirstDayTest, WindowShortcutsZoomRedoAndQuit) {
   EXPECT_EQ(int(Editor().SendScintilla(Base::SCI_GETZOOM)), 2);
   Press(Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_EQ(int(Editor().SendScintilla(Base::SCI_GETZOOM)), 1);
-  Press(Qt::Key_0, Qt::ControlModifier);
+  Press(Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(int(Editor().SendScintilla(Base::SCI_GETZOOM)), 0);
   TypeKeys("a");
   Press(Qt::Key_Z, Qt::ControlModifier);
