@@ -1,8 +1,11 @@
 #pragma once
 // Finding and replacing in the editor's UTF-8 text: plain text or a regular
-// expression (PCRE2 in UTF mode, with match and depth limits so that no
+// expression (PCRE2 in UTF mode, with match, depth and step limits so that no
 // expression can hang the editor), with or without case, whole words only,
-// forward or backward, inside a range of the text.
+// forward or backward, inside a range of the text. In a regular expression
+// "^" and "$" are the starts and ends of lines (LF, CR LF or CR), as an
+// editor's user expects, and \w, \b and \d know non-ASCII letters. A
+// search object runs one search at a time.
 
 #include <cstddef>
 #include <memory>
