@@ -42,7 +42,7 @@ inline constexpr const char* kNoBookmarksCaption = "** No bookmarks available **
 
 class BookmarkSlots {
 public:
-  explicit BookmarkSlots(const BookmarkArray& slots) : slots_(slots) {}
+  explicit BookmarkSlots(const BookmarkArray& marks) : slots_(marks) {}
 
   // The lowest number not in use; -1 when all ten are.
   int LowestFree() const;

@@ -260,7 +260,7 @@ std::vector<TextEdit> TextSearch::ReplaceAll(std::string_view text, std::string_
                                              TextRange range) const {
   std::vector<TextEdit> edits;
   impl_->Each(text, range, [&](const TextMatch& match) {
-    edits.push_back({match.Start, match.End, impl_->Expand(text, replacement)});
+    edits.push_back({int32_t(match.Start), int32_t(match.End), impl_->Expand(text, replacement)});
     return true;
   });
   return edits;

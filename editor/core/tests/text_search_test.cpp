@@ -46,9 +46,9 @@ std::string Applied(const std::string& text, const std::vector<TextEdit>& edits)
   std::string out;
   size_t done = 0;
   for (const TextEdit& edit : edits) {
-    out.append(text, done, edit.Start - done);
+    out.append(text, done, size_t(edit.Start) - done);
     out += edit.Text;
-    done = edit.End;
+    done = size_t(edit.End);
   }
   return out + text.substr(done);
 }
