@@ -129,19 +129,37 @@ void CssEditor::ReplaceRange(int start, int end, const std::string& text) {
 
 void CssEditor::ApplyEdits(const std::vector<TextEdit>& edits) {
   if (edits.empty()) return;
+  // Every change notification costs the control about a millisecond on a
+  // large text, so a replace-all of a thousand matches goes without them and
+  // does their work once afterwards: the mark follows, the text has changed.
+  const int linesBefore = lines();
+  const auto mask = static_cast<unsigned long>(SendScintilla(SCI_GETMODEVENTMASK));
+  SendScintilla(SCI_SETMODEVENTMASK, 0UL);
   SendScintilla(SCI_BEGINUNDOACTION);
   // From the back, so the offsets of the edits still to come stay true.
   for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
-    SendScintilla(SCI_SETTARGETRANGE, Clamp(edit->Start), Clamp(edit->End));
+    const int start = Clamp(edit->Start);
+    const int end = Clamp(edit->End);
+    SendScintilla(SCI_SETTARGETRANGE, start, end);
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(edit->Text.size()), edit->Text.data());
+    marks_->FollowEdit(start, end - start, false);
+    marks_->FollowEdit(start, int(edit->Text.size()), true);
   }
   SendScintilla(SCI_ENDUNDOACTION);
+  SendScintilla(SCI_SETMODEVENTMASK, mask);
+  if (lines() != linesBefore) emit linesChanged();
+  emit textChanged();
+  ContentChangedLater();
   CheckCaret();
 }
 
 void CssEditor::OnModified(int position, int type, const char*, int length, int, int, int, int, int, int) {
   if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) return;
   marks_->FollowEdit(position, length, (type & SC_MOD_INSERTTEXT) != 0);
+  ContentChangedLater();
+}
+
+void CssEditor::ContentChangedLater() {
   if (changePending_) return;
   changePending_ = true;
   QMetaObject::invokeMethod(

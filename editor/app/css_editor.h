@@ -162,6 +162,8 @@ private:
   void OnModified(int position, int type, const char* text, int length, int linesAdded, int line, int foldNow,
                   int foldBefore, int token, int annotationLines);
   void CheckCaret();
+  // contentChanged once the event loop runs again, however many changes come first.
+  void ContentChangedLater();
   int Clamp(int offset) const;
   void UpdateLineNumberWidth();
   void InstallLexer(std::unique_ptr<HglLexer> lexer);
