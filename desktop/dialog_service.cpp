@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace stylewick {
 
@@ -20,7 +21,15 @@ QString QtFileFilter(const QString& filter) {
   return entries.join(";;");
 }
 
+QWidget* DialogParent(QWidget* requested) {
+  QWidget* active = QApplication::activeWindow();
+  if (!active || !active->isFullScreen()) return requested;
+  if (requested && requested->window() == active) return requested;
+  return active;
+}
+
 void QtDialogService::Notify(QWidget* parent, Kind kind, const QString& text) {
+  parent = DialogParent(parent);
   const QString title = QApplication::applicationDisplayName();
   switch (kind) {
     case Kind::Information: QMessageBox::information(parent, title, text); break;
@@ -30,6 +39,7 @@ void QtDialogService::Notify(QWidget* parent, Kind kind, const QString& text) {
 }
 
 DialogService::Answer QtDialogService::Ask(QWidget* parent, const QString& text, bool withCancel) {
+  parent = DialogParent(parent);
   auto buttons = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) buttons |= QMessageBox::Cancel;
   auto answer = QMessageBox::question(parent, QApplication::applicationDisplayName(), text, buttons,
@@ -41,18 +51,27 @@ DialogService::Answer QtDialogService::Ask(QWidget* parent, const QString& text,
 
 QStringList QtDialogService::OpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
                                            const QString& filter) {
-  return QFileDialog::getOpenFileNames(parent, caption, folder, QtFileFilter(filter));
+  return QFileDialog::getOpenFileNames(DialogParent(parent), caption, folder, QtFileFilter(filter));
 }
 
 QString QtDialogService::SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
                                       const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, caption, proposal, QtFileFilter(filter));
+  return QFileDialog::getSaveFileName(DialogParent(parent), caption, proposal, QtFileFilter(filter));
 }
 
 QString QtDialogService::ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) {
-  return QFileDialog::getExistingDirectory(parent, caption, folder);
+  return QFileDialog::getExistingDirectory(DialogParent(parent), caption, folder);
 }
 
-bool QtDialogService::Run(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+bool QtDialogService::Run(QDialog& dialog) {
+  QWidget* const asked = dialog.parentWidget();
+  QWidget* const parent = DialogParent(asked);
+  if (parent != asked) dialog.setParent(parent, dialog.windowFlags());
+  const QPointer<QDialog> alive(&dialog);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  // Back with its owner, so it goes with the window that made it.
+  if (alive && parent != asked) dialog.setParent(asked, dialog.windowFlags());
+  return accepted;
+}
 
 }  // namespace stylewick

@@ -42,6 +42,11 @@ public:
   bool Run(QDialog& dialog) override;
 };
 
+// The parent a dialog asked for with requested gets: the active window
+// instead while that one is in the full-screen state and requested lies in
+// another window (or is null), so the dialog never opens hidden behind it.
+QWidget* DialogParent(QWidget* requested);
+
 // Filters written as "Text|pattern|Text|pattern" become Qt's "Text (pattern);;...".
 QString QtFileFilter(const QString& filter);
 

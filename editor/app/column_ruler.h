@@ -8,9 +8,12 @@
 
 #include <QWidget>
 
+#include "editor/core/ruler_layout.h"
+
 class QAbstractButton;
 class QAction;
 class QBoxLayout;
+class QPainter;
 
 namespace stylewick {
 
@@ -34,13 +37,29 @@ public:
   QAction* VisibleAction() const { return visibleAction_; }
   QAbstractButton* MoveButton() const { return moveButton_; }
   QAbstractButton* CloseButton() const { return closeButton_; }
+  // Shows or hides the ruler, as its View action does.
+  void SetShown(bool shown);
+
+  // The ticks and labels as painted now, in the ruler's coordinates: the
+  // editor's columns from the left edge of its text area onwards.
+  RulerLayout Layout() const;
 
   QSize sizeHint() const override;
 
 protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
+  // Where the editor's viewport and its text area begin, in the ruler's coordinates.
+  int ViewportLeft() const;
+  int TextLeft() const;
+  int GutterWidth() const;
+  QFont MarginFont() const;
+  void PlaceButtons();
+  void PaintMarkerArrow(QPainter& painter);
+
   CssEditor& editor_;
   QBoxLayout& layout_;
   WindowSettings& settings_;

@@ -38,6 +38,10 @@ public:
 signals:
   void activeChanged(bool active);
 
+protected:
+  // Watches Escape, and the window being closed, while active.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
