@@ -330,10 +330,10 @@ TEST_F(MainWindowTest, ARecentDirectoryOpensTheFileDialogThereAndAMissingOneLeav
 }
 
 TEST_F(MainWindowTest, UnbuiltActionsAreDisabledAndSaySo) {
-  QAction* print = window->Actions().Action("actPrint");
-  ASSERT_NE(print, nullptr);
-  EXPECT_FALSE(print->isEnabled());
-  EXPECT_EQ(print->toolTip(), "This feature is not available yet.");
+  QAction* sweep = window->Actions().Action("actSweep");
+  ASSERT_NE(sweep, nullptr);
+  EXPECT_FALSE(sweep->isEnabled());
+  EXPECT_EQ(sweep->toolTip(), "This feature is not available yet.");
   QAction* open = window->Actions().Action("actOpen");
   EXPECT_TRUE(open->isEnabled());
   EXPECT_EQ(open->shortcut(), QKeySequence("Ctrl+O"));
