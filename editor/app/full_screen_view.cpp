@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QToolBar>
 
 #include "editor/app/css_editor.h"
@@ -62,8 +63,10 @@ FullScreenView::~FullScreenView() {
   QApplication::instance()->removeEventFilter(this);
   // While the main window is itself being taken down it is no main window
   // any more: the area then goes with the full-screen window, as it would with it.
-  if (auto* main = qobject_cast<QMainWindow*>(impl_->mainWidget))
+  if (auto* main = qobject_cast<QMainWindow*>(impl_->mainWidget)) {
+    delete main->takeCentralWidget();
     main->setCentralWidget(impl_->window.takeCentralWidget());
+  }
 }
 
 bool FullScreenView::Active() const { return !impl_->area.isNull(); }
@@ -72,6 +75,11 @@ void FullScreenView::Enter() {
   if (Active()) return;
   QWidget* area = impl_->main.takeCentralWidget();
   if (!area) return;
+  // A stand-in keeps the centre's place, so the panels keep their sizes and
+  // the area comes back to the room it left.
+  auto* standIn = new QWidget;
+  standIn->setMinimumSize(area->size());
+  impl_->main.setCentralWidget(standIn);
   impl_->area = area;
   QMainWindow& full = impl_->window;
   full.setCentralWidget(area);
@@ -80,6 +88,8 @@ void FullScreenView::Enter() {
   full.addActions(impl_->main.actions());
   impl_->escapePressed = false;
   QApplication::instance()->installEventFilter(this);
+  // The whole screen even where no window manager grants the full-screen state.
+  if (const QScreen* screen = impl_->main.screen()) full.setGeometry(screen->geometry());
   full.showFullScreen();
   full.activateWindow();
   impl_->editor.setFocus();
@@ -92,6 +102,7 @@ void FullScreenView::Leave() {
   QApplication::instance()->removeEventFilter(this);
   QWidget* area = impl_->window.takeCentralWidget();
   impl_->area = nullptr;
+  delete impl_->main.takeCentralWidget();  // the stand-in
   impl_->main.setCentralWidget(area);
   area->show();
   impl_->window.hide();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -57,7 +58,11 @@ PrintPreviewWindow::PrintPreviewWindow(QPrinter& printer, QWidget* parent)
   connect(view_, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewWindow::UpdateStatus);
   view_->fitInView();
   zoom_->setEditText("Whole page");
-  resize(920, 900);
+  // A page's height where the screen has room, never taller than the screen.
+  QSize size(920, 900);
+  if (const QScreen* screen = this->screen())
+    size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+  resize(size);
 }
 
 void PrintPreviewWindow::BuildToolBar() {

@@ -44,11 +44,14 @@ protected:
 TEST_F(FullScreenTest, MovesTheDocumentAreaThereAndBackAgain) {
   QWidget* area = window->centralWidget();
   ASSERT_TRUE(area->isAncestorOf(&Editor()));
+  const QSize areaSize = area->size();
   QSignalSpy changes(&View(), &FullScreenView::activeChanged);
   Enter();
   EXPECT_EQ(Full().objectName(), "FullScreenWindow");
   EXPECT_EQ(Full().centralWidget(), area);
-  EXPECT_EQ(window->centralWidget(), nullptr);
+  // A stand-in keeps the centre's place meanwhile.
+  ASSERT_NE(window->centralWidget(), nullptr);
+  EXPECT_NE(window->centralWidget(), area);
   EXPECT_TRUE(Full().isFullScreen());
   EXPECT_TRUE(Editor().isVisible());
   EXPECT_TRUE(Toggle()->isChecked());
@@ -61,6 +64,8 @@ TEST_F(FullScreenTest, MovesTheDocumentAreaThereAndBackAgain) {
   EXPECT_EQ(close->text(), "Close fullscreen view");
   close->trigger();
   ExpectBack(area);
+  Settle();
+  EXPECT_EQ(area->size(), areaSize) << areaSize.width() << "x" << areaSize.height() << " now " << area->width() << "x" << area->height();  // back in the room it left
   EXPECT_EQ(changes.count(), 2);
 
   // The menu action leaves as well, and so does closing the window.
