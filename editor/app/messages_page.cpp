@@ -16,7 +16,8 @@ MessagesPage::MessagesPage(MessagesPanel* panel, QWidget* parent)
   levels_->setAccessibleName(tr("Message levels shown"));
   levels_->addItems({tr("Errors"), tr("Errors and warnings"), tr("Errors, warnings and hints"),
                      tr("Errors, warnings, hints and notes")});
-  auto* label = new QLabel(tr("&Show:"));
+  // Not Alt+S: that opens the Search menu.
+  auto* label = new QLabel(tr("Sh&ow:"));
   label->setBuddy(levels_);
   auto* bar = new QHBoxLayout;
   bar->setContentsMargins(4, 2, 4, 2);

@@ -12,6 +12,8 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenuBar>
+#include <QAbstractButton>
 #include <QStackedWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -327,6 +329,24 @@ TEST_F(MainWindowTest, ARecentDirectoryOpensTheFileDialogThereAndAMissingOneLeav
   ASSERT_EQ(dialogs.notices.size(), 1u);
   EXPECT_EQ(dialogs.notices[0].second, QString::fromStdString("Directory " + Path("gone") + " not found"));
   EXPECT_EQ(Files().Recent().Directories.Items(), std::vector<std::string>{folder});
+}
+
+// Alt and a menu's letter opens that menu; a label or button of the window
+// with the same letter would take the key instead.
+TEST_F(MainWindowTest, NoControlOfTheWindowTakesAMenusAltKey) {
+  const auto mnemonic = [](const QString& text) {
+    const qsizetype at = text.indexOf('&');
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+  };
+  QString menuKeys;
+  for (QAction* menu : window->menuBar()->actions()) menuKeys += mnemonic(menu->text());
+  ASSERT_EQ(menuKeys.size(), 8);
+  QStringList clashes;
+  for (QLabel* label : window->findChildren<QLabel*>())
+    if (const QChar key = mnemonic(label->text()); !key.isNull() && menuKeys.contains(key)) clashes << label->text();
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    if (const QChar key = mnemonic(button->text()); !key.isNull() && menuKeys.contains(key)) clashes << button->text();
+  EXPECT_TRUE(clashes.isEmpty()) << clashes.join(", ").toStdString();
 }
 
 TEST_F(MainWindowTest, UnbuiltActionsAreDisabledAndSaySo) {
