@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "desktop/qpainter_canvas.h"
+#include "desktop/qt_color.h"
 #include "editor/app/css_editor.h"
 #include "editor/app/main_actions.h"
 #include "editor/app/position_marker_painter.h"
@@ -23,8 +24,10 @@ using Base = QsciScintillaBase;
 
 const QColor kTickColour(0x80, 0x80, 0x80);
 
-// Scintilla keeps colours as 0xBBGGRR.
-QColor FromBgr(long value) { return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)); }
+// A colour of the line-number style; the control keeps colours as 0xBBGGRR, as a ColorValue does.
+QColor LineNumberColour(const CssEditor& editor, int property) {
+  return ToQColor(ColorValue(editor.SendScintilla(property, Base::STYLE_LINENUMBER)) & 0xFFFFFF);
+}
 
 QToolButton* SmallButton(QWidget* parent, const QString& name) {
   auto* button = new QToolButton(parent);
@@ -72,10 +75,6 @@ ColumnRuler::ColumnRuler(MainActions& actions, CssEditor& editor, QBoxLayout& la
   // Whatever moves the text sideways, or changes its font, zoom or margins,
   // repaints the viewport; the marked position may have moved as well.
   editor_.viewport()->installEventFilter(this);
-  connect(&editor_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-    if (updated & QsciScintillaBase::SC_UPDATE_H_SCROLL) update();
-  });
-  connect(&editor_, &QsciScintillaBase::SCN_ZOOM, this, qOverload<>(&QWidget::update));
 
   SetOnBottom(settings_.RulerOnBottom);
 }
@@ -168,14 +167,14 @@ void ColumnRuler::resizeEvent(QResizeEvent* event) {
 
 void ColumnRuler::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), FromBgr(editor_.SendScintilla(Base::SCI_STYLEGETBACK, Base::STYLE_LINENUMBER)));
+  painter.fillRect(rect(), LineNumberColour(editor_, Base::SCI_STYLEGETBACK));
   const RulerLayout layout = Layout();
   painter.setPen(kTickColour);
   for (const RulerTick& tick : layout.Ticks) painter.drawLine(tick.X, tick.FromY, tick.X, tick.ToY);
 
   const QFont font = MarginFont();
   painter.setFont(font);
-  painter.setPen(FromBgr(editor_.SendScintilla(Base::SCI_STYLEGETFORE, Base::STYLE_LINENUMBER)));
+  painter.setPen(LineNumberColour(editor_, Base::SCI_STYLEGETFORE));
   const QFontMetrics metrics(font);
   for (const RulerLabel& label : layout.Labels) {
     const QString text = QString::fromStdString(label.Text);

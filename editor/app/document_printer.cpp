@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "desktop/utf8_text.h"
 #include "editor/app/css_editor.h"
 
 namespace stylewick {
@@ -93,7 +94,7 @@ DocumentPrinter::~DocumentPrinter() = default;
 
 void DocumentPrinter::Configure(const PrintChoice& choice, const QString& path) {
   SetChoice(choice);
-  header_ = QString::fromStdString(PrintHeaderText(path.toStdString()));
+  header_ = FromUtf8(PrintHeaderText(ToUtf8(path)));
   setDocName(header_);
 }
 
@@ -186,7 +187,7 @@ void DocumentPrinter::formatPage(QPainter& painter, bool drawing, QRect& area, i
         painter.drawText(QRect(line.left(), line.top(), line.width(), lineHeight), Qt::AlignCenter,
                          metrics.elidedText(header_, Qt::ElideMiddle, line.width()));
         painter.drawText(QRect(line.left(), line.bottom() + 1 - lineHeight, line.width(), lineHeight),
-                         Qt::AlignCenter, QString::fromStdString(PageFooterText(page, pageCount_)));
+                         Qt::AlignCenter, FromUtf8(PageFooterText(page, pageCount_)));
         painter.restore();
       }
       area.setTop(area.top() + reserved);

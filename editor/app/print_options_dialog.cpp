@@ -1,7 +1,6 @@
 #include "editor/app/print_options_dialog.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +10,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "desktop/utf8_text.h"
 
 namespace stylewick {
 namespace {
@@ -45,7 +46,7 @@ PrintOptionsDialog::PrintOptionsDialog(const QString& fileName, bool hasSelectio
 
 QWidget* PrintOptionsDialog::FileGroup(const QString& fileName, bool hasSelection) {
   auto* group = Named(new QGroupBox("File to print", this), "gbFile", "File to print");
-  fileName_ = Named(new QLineEdit(fileName.isEmpty() ? QString() : QFileInfo(fileName).fileName(), group),
+  fileName_ = Named(new QLineEdit(FromUtf8(PrintHeaderText(ToUtf8(fileName))), group),
                     "edFileName", "File name");
   fileName_->setReadOnly(true);
   selectedBlock_ = CheckBox("Print selected block", "chkSelectedBlock", hasSelection, group);

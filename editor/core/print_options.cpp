@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "editor/core/document_captions.h"
 #include "services/text_util.h"
 
 namespace stylewick {
@@ -43,10 +44,7 @@ int MillimetresToDots(int millimetres, int dotsPerInch) {
   return int(std::lround(millimetres * double(dotsPerInch) / 25.4));
 }
 
-std::string PrintHeaderText(std::string_view path) {
-  const size_t slash = path.find_last_of('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
+std::string PrintHeaderText(std::string_view path) { return FileCaption(std::string(path)); }
 
 std::string PageFooterText(int page, int count) {
   return "Page " + std::to_string(page) + " of " + std::to_string(count);
