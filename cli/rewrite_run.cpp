@@ -14,12 +14,6 @@ std::vector<OptionSpec> WithRewriteOptions(std::vector<OptionSpec> own) {
   return own;
 }
 
-std::string WithLineBreaksOf(std::string_view original, std::string written) {
-  size_t lf = original.find('\n');
-  if (lf != std::string_view::npos && lf > 0 && original[lf - 1] == '\r') return written;
-  return ReplaceAll(written, "\r\n", "\n");
-}
-
 void LoadSingleFile(const CommandLine& line, TCssRoot& document) {
   const std::string& path = SingleOperand(line);
   SpecificationChoice spec = ChooseSpecification(line.Value("--spec", kDefaultSpecification));

@@ -24,11 +24,6 @@ inline constexpr std::string_view kRewriteOptionsHelp =
 // own followed by --spec and -i.
 std::vector<OptionSpec> WithRewriteOptions(std::vector<OptionSpec> own);
 
-// The writer's text with the line breaks of the text it was made from: its
-// "\r\n" become "\n" unless the original's first line break is "\r\n" (a
-// text without any line break counts as "\n").
-std::string WithLineBreaksOf(std::string_view original, std::string written);
-
 // Loads the one FILE of line into document against the specification --spec
 // chooses. Throws FileError or UsageError.
 void LoadSingleFile(const CommandLine& line, TCssRoot& document);

@@ -417,6 +417,17 @@ std::string Finished(const Writer& writer, const TCustomCssRoot& document) {
 
 std::string GuardCommentText(std::string_view text) { return ReplaceAll(text, "*/", "* /"); }
 
+std::string_view LineBreakOf(std::string_view text) {
+  size_t lf = text.find('\n');
+  if (lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r') return "\r\n";
+  return "\n";
+}
+
+std::string WithLineBreaksOf(std::string_view original, std::string written) {
+  if (LineBreakOf(original) == kWriterLineBreak) return written;
+  return ReplaceAll(written, "\r\n", "\n");
+}
+
 bool IsColourProperty(std::string_view name) {
   static constexpr std::string_view kNames[] = {"background-color", "border-bottom-color", "border-left-color",
                                                 "border-right-color", "border-top-color", "color",

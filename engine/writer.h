@@ -22,6 +22,13 @@ class TCustomCssRoot;
 // Lines of written text are joined with this.
 inline constexpr std::string_view kWriterLineBreak = "\r\n";
 
+// The line break a text uses: its first one ("\r\n" or "\n"); "\n" when it
+// has none. Every text a tool puts into a document uses it.
+std::string_view LineBreakOf(std::string_view text);
+
+// The writer's text with the line breaks of the text it was made from.
+std::string WithLineBreaksOf(std::string_view original, std::string written);
+
 // What the sweeper does with an unknown property, an invalid value or an
 // unknown at-rule, in the order of its choices "Comment", "Remove", "Unchanged".
 namespace sweepmode {

@@ -1,5 +1,7 @@
 #include "inspector/property_grid.h"
 
+#include "inspector/value_dialog_runner.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QListView>
@@ -519,9 +521,22 @@ void TCSSPropEditor::ListClosed(int chosen) {
 void TCSSPropEditor::RunValueDialog() {
   const std::optional<EditorConfig>& config = rows_.Editor();
   if (!rows_.EditedRow() || !config || config->Dialog == ValueDialog::None) return;
-  // Until the value dialogs exist each says so, and nothing changes.
-  if (dialogs_)
-    dialogs_->Notify(this, DialogService::Kind::Information, FromUtf8(DialogNotAvailableMessage(config->Dialog)));
+  ValueDialogRunner* runner = runner_ ? runner_ : pendingDialogs_.get();
+  if (!runner) return;
+  ValueDialogRunner::Request request;
+  request.Dialog = config->Dialog;
+  request.Argument = FromUtf8(config->Dialog == ValueDialog::Units ? config->DialogName : rows_.EditedRow()->Name);
+  request.Value = edit_->text();
+  request.Parent = this;
+  const std::optional<QString> value = runner->Run(request);
+  if (!value) return;
+  rows_.SetEditText(ToUtf8(*value));
+  rows_.EnterPressed();
+}
+
+void TCSSPropEditor::SetDialogService(DialogService* dialogs) {
+  dialogs_ = dialogs;
+  pendingDialogs_ = dialogs ? std::make_unique<PendingValueDialogs>(*dialogs) : nullptr;
 }
 
 void TCSSPropEditor::AddValueSlot() {

@@ -10,6 +10,9 @@
 #include "inspector/core/inspector_rows.h"
 #include "inspector/core/prop_fonts.h"
 #include "inspector/inplace_edit.h"
+#include "inspector/value_dialog_runner.h"
+
+#include <memory>
 
 namespace stylewick {
 
@@ -62,12 +65,14 @@ public:
   void OpenList();
   // Closes the list without choosing.
   void CloseList();
-  // The edited row's value dialog; each says it is not available yet.
+  // The edited row's value dialog; an accepted value is written as if typed.
   void RunValueDialog();
   // The add-value button: one more value row for the edited shorthand.
   void AddValueSlot();
   // Where the value dialogs' messages go; none: they say nothing.
-  void SetDialogService(DialogService* dialogs) { dialogs_ = dialogs; }
+  void SetDialogService(DialogService* dialogs);
+  // The dialogs the rows open (by default those of the dialog service).
+  void SetDialogRunner(ValueDialogRunner* runner) { runner_ = runner; }
   // The information mark of the selected row in viewport coordinates;
   // empty when no mark is shown.
   QRect InfoMarkRect() const;
@@ -126,6 +131,8 @@ private:
   TZListButton* button_ = nullptr;
   TZPopupList* list_ = nullptr;
   DialogService* dialogs_ = nullptr;
+  std::unique_ptr<ValueDialogRunner> pendingDialogs_;
+  ValueDialogRunner* runner_ = nullptr;
   bool popupOpen_ = false;
   const PropRow* listRow_ = nullptr;  // the row the open list is for
   bool rebuilding_ = false;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFile>
 #include <algorithm>
+#include <optional>
 
 #include "desktop/utf8_text.h"
 #include "editor/app/css_editor.h"
@@ -10,6 +11,7 @@
 #include "editor/core/message_list.h"
 #include "editor/core/message_range.h"
 #include "editor/core/selected_component.h"
+#include "editor/core/source_edits.h"
 #include "engine/analysis.h"
 #include "engine/document.h"
 
@@ -210,6 +212,38 @@ void AnalysisCycle::ReplaceRange(int start, int end, const std::string& text) {
 void AnalysisCycle::ReplaceNodeText(int start, int end, const QString& text, int nodeId) {
   ReplaceRange(start, end, ToUtf8(text));
   SelectNode(nodeId);
+}
+
+void AnalysisCycle::ApplySourceEdit(const SourceEdit& edit) {
+  if (!document_) return;
+  ReplaceRange(edit.Edit.Start, edit.Edit.End, edit.Edit.Text);
+  if (edit.Caret >= 0) editor_.SetCaretOffset(edit.Caret);
+  if (edit.Select.What == NodeTarget::Kind::Keep) {
+    SelectNodeAtCaret(CaretMove::Key);
+    return;
+  }
+  const int id = ResolveTarget(*document_, edit.Select, editor_.CaretOffset());
+  if (edit.JumpToNode && id >= 0) {
+    JumpToNode(id);
+  } else {
+    SelectNode(id);
+  }
+}
+
+bool AnalysisCycle::ReplaceWholeText(const std::string& text) {
+  if (!document_) return false;
+  const int current = selected_;
+  const std::optional<TextEdit> span = ChangedSpan(EditorText(editor_), text);
+  if (!span) {
+    // A tool may have parsed its own result into the document: back to the editor's text.
+    if (document_->Source != EditorText(editor_)) ReloadAnalysis();
+    return false;
+  }
+  editor_.ReplaceRange(span->Start, span->End, span->Text);
+  document_->SetModified(true);
+  ReloadAnalysis();
+  SelectNode(document_->NodeById(current) ? current : -1);
+  return true;
 }
 
 }  // namespace stylewick

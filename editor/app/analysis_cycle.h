@@ -18,6 +18,7 @@ namespace stylewick {
 class CssEditor;
 class LevelTable;
 struct DocumentEditorState;
+struct SourceEdit;
 
 class AnalysisCycle : public QObject {
   Q_OBJECT
@@ -49,6 +50,14 @@ public:
   // Replaces a range of the editor text as one undo step, marks the document
   // modified and analyses at once.
   void ReplaceRange(int start, int end, const std::string& text);
+  // A command's edit (editor/core/source_edits.h) as one undo step: analysed
+  // at once, its node selected and its caret placed.
+  void ApplySourceEdit(const SourceEdit& edit);
+  // A whole new text from a tool: only the span that differs is replaced, as
+  // one undo step, so caret, top line and bookmarks stay wherever nothing
+  // changed; then the node that was current is selected again by its index.
+  // Returns false (and changes nothing) when the text is the same.
+  bool ReplaceWholeText(const std::string& text);
   // As ReplaceRange, then selects the node that asked for it again.
   void ReplaceNodeText(int start, int end, const QString& text, int nodeId);
 

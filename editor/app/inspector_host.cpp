@@ -24,6 +24,7 @@
 #include "inspector/core/write_back.h"
 #include "inspector/property_grid.h"
 #include "inspector/property_info_panel.h"
+#include "inspector/value_dialog_runner.h"
 
 namespace stylewick {
 
@@ -60,6 +61,11 @@ InspectorHost::InspectorHost(const Parts& parts, QObject* parent) : QObject(pare
 
 InspectorHost::~InspectorHost() = default;
 
+void InspectorHost::SetDialogRunner(ValueDialogRunner* runner) {
+  runner_ = runner ? runner : pendingDialogs_.get();
+  grid_->SetDialogRunner(runner_);
+}
+
 void InspectorHost::BuildPage() {
   page_ = new QWidget;
   page_->setObjectName("PropertyInspectorPage");
@@ -71,6 +77,8 @@ void InspectorHost::BuildPage() {
   toolbar_->setIconSize(QSize(16, 16));
   grid_ = new TCSSPropEditor(page_);
   grid_->SetDialogService(parts_.Dialogs);
+  pendingDialogs_ = std::make_unique<PendingValueDialogs>(*parts_.Dialogs);
+  SetDialogRunner(nullptr);
   info_ = new PropertyInfoPanel;
 
   useGroups_ = toolbar_->addAction(QIcon::fromTheme("view-list-tree"), tr("Use groups"));

@@ -26,6 +26,7 @@ class DialogService;
 class MainActions;
 class PropertyInfoPanel;
 class TCSSPropEditor;
+class ValueDialogRunner;
 class TCSSNode;
 class TCssRoot;
 class TCssSelectorNode;
@@ -53,6 +54,11 @@ public:
 
   // Section "Inspector" of the configuration: settings and row fonts.
   void ApplySettings();
+  // The value dialogs of the rows and of the editor's completion; tests put
+  // a scripted runner in (null: the default again).
+  ValueDialogRunner& DialogRunner() const { return *runner_; }
+  void SetDialogRunner(ValueDialogRunner* runner);
+
   // The property the information panel shows.
   const QString& CurrentProperty() const { return currentProperty_; }
 
@@ -97,6 +103,8 @@ private:
   QAction* useGroups_ = nullptr;
   QAction* customGroup_ = nullptr;
   TBrowserList browsers_;
+  std::unique_ptr<ValueDialogRunner> pendingDialogs_;
+  ValueDialogRunner* runner_ = nullptr;
   QString currentProperty_;
   QString shownInfo_;
   int shownRule_ = -1;
