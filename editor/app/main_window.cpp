@@ -17,6 +17,7 @@
 #include "editor/app/search_commands.h"
 #include "editor/app/print_commands.h"
 #include "editor/app/full_screen_view.h"
+#include "editor/app/code_completion.h"
 #include "editor/app/column_ruler.h"
 #include "editor/app/bookmark_commands.h"
 #include "editor/app/css_editor.h"
@@ -233,6 +234,15 @@ void TForm1::BuildFeatures() {
   printing_ = new PrintCommands(*actions_, *editor_, *cycle_, store_.Values.Print, dialogs_, this, this);
   ruler_ = new ColumnRuler(*actions_, *editor_, *centreLayout_, store_.Window, centralWidget());
   fullScreen_ = new FullScreenView(*actions_, *this, *editor_, store_.Window, this);
+  CodeCompletion::Parts completion;
+  completion.Window = this;
+  completion.Actions = actions_;
+  completion.Cycle = cycle_;
+  completion.Editor = editor_;
+  completion.Store = &store_;
+  completion.Inspector = inspector_;
+  completion.ModePanel = StatusPanel(3);
+  completion_ = new CodeCompletion(completion, this);
   actions_->Menu("View")->addActions({tabs_->NextTabAction(), tabs_->PreviousTabAction()});
   connect(actions_->Use("actExit"), &QAction::triggered, this, &QWidget::close);
 

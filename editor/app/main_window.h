@@ -17,7 +17,11 @@ namespace stylewick {
 
 class AnalysisCycle;
 class BookmarkCommands;
+class CodeCompletion;
 class ColumnRuler;
+class EditCommands;
+class RuleCommands;
+class StylesheetTools;
 class FullScreenView;
 class PrintCommands;
 class SearchCommands;
@@ -86,6 +90,10 @@ public:
   PrintCommands& Printing() const { return *printing_; }
   FullScreenView& FullScreen() const { return *fullScreen_; }
   ColumnRuler& Ruler() const { return *ruler_; }
+  CodeCompletion& Completion() const { return *completion_; }
+  EditCommands& Edits() const { return *edits_; }
+  StylesheetTools& Tools() const { return *tools_; }
+  RuleCommands& Rules() const { return *rules_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -131,6 +139,10 @@ private:
   PrintCommands* printing_ = nullptr;
   FullScreenView* fullScreen_ = nullptr;
   ColumnRuler* ruler_ = nullptr;
+  CodeCompletion* completion_ = nullptr;
+  EditCommands* edits_ = nullptr;
+  StylesheetTools* tools_ = nullptr;
+  RuleCommands* rules_ = nullptr;
   QVBoxLayout* centreLayout_ = nullptr;
   std::unique_ptr<WindowLayout> layout_;
   QStringList startFiles_;
