@@ -47,6 +47,14 @@ void LexerChoice::Fill() {
     combo_->addItem(name.left(name.size() - 4));
 }
 
+QStringList LexerChoice::SpecificationNames() const {
+  QStringList names;
+  for (int i = 1; i < combo_->count(); ++i) names << combo_->itemText(i);
+  return names;
+}
+
+std::string LexerChoice::SpecificationFile(const QString& name) const { return folder_ + "/" + ToUtf8(name) + ".lex"; }
+
 void LexerChoice::ShowDocument(const TCssRoot* document) {
   if (!document) return;
   const std::string& file = document->DictionaryFileName;
@@ -70,6 +78,7 @@ void LexerChoice::ChangeSpecification(const std::string& lexFile) {
     document->DictionaryFileName = lexFile;
   }
   cycle_.ReloadAnalysis();
+  ShowDocument(document);
   editor_.SelectRange(anchor, caret);
   editor_.setFirstVisibleLine(top);
   cycle_.SelectNodeAtCaret(CaretMove::Key);

@@ -4,6 +4,7 @@
 // user picks another, loads it into the document and analyses again with the
 // caret, selection and scroll position kept.
 
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -22,7 +23,11 @@ public:
                    QWidget* parent = nullptr);
 
   QComboBox& Combo() const { return *combo_; }
-  // Reloads the current document's specification from lexFile and analyses again.
+  // The shipped levels' names, without "(no lexer)", and the file of one.
+  QStringList SpecificationNames() const;
+  std::string SpecificationFile(const QString& name) const;
+  // Reloads the current document's specification from lexFile and analyses
+  // again; the choice follows.
   void ChangeSpecification(const std::string& lexFile);
 
 private:

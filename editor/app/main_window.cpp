@@ -24,6 +24,7 @@
 #include "editor/app/document_manager.h"
 #include "editor/app/document_status_bar.h"
 #include "editor/app/document_tabs.h"
+#include "editor/app/edit_commands.h"
 #include "editor/app/editor_context_menu.h"
 #include "editor/app/file_watcher.h"
 #include "editor/app/info_panel.h"
@@ -40,8 +41,10 @@
 #include "editor/app/property_editor_panel.h"
 #include "editor/app/quick_jump_box.h"
 #include "editor/app/recent_menus.h"
+#include "editor/app/rule_commands.h"
 #include "editor/app/lexer_choice.h"
 #include "editor/app/status_summary.h"
+#include "editor/app/stylesheet_tools.h"
 #include "editor/app/text_commands.h"
 #include "editor/app/theme_icons.h"
 #include "editor/app/url_commands.h"
@@ -243,6 +246,27 @@ void TForm1::BuildFeatures() {
   completion.Inspector = inspector_;
   completion.ModePanel = StatusPanel(3);
   completion_ = new CodeCompletion(completion, this);
+  edits_ = new EditCommands(*actions_, *editor_, *cycle_, store_, this);
+  StylesheetTools::Parts tools;
+  tools.Window = this;
+  tools.Actions = actions_;
+  tools.Cycle = cycle_;
+  tools.Editor = editor_;
+  tools.Dialogs = &dialogs_;
+  tools.Store = &store_;
+  tools.Files = files_;
+  tools.Lexers = lexerChoice_;
+  tools_ = new StylesheetTools(tools, this);
+  RuleCommands::Parts rules;
+  rules.Window = this;
+  rules.Actions = actions_;
+  rules.Cycle = cycle_;
+  rules.Editor = editor_;
+  rules.Dialogs = &dialogs_;
+  rules.Files = files_;
+  rules.PropertyInfo = propertyInfoDock_;
+  rules.AtRules = &propertyEditor_->AtRules();
+  rules_ = new RuleCommands(rules, this);
   actions_->Menu("View")->addActions({tabs_->NextTabAction(), tabs_->PreviousTabAction()});
   connect(actions_->Use("actExit"), &QAction::triggered, this, &QWidget::close);
 

@@ -31,7 +31,6 @@ TextCommands::TextCommands(MainActions& actions, CssEditor& editor, QWidget& win
   connect(actions_.Use("actCut"), &QAction::triggered, &editor_, [this] { editor_.cut(); });
   connect(actions_.Use("actCopy"), &QAction::triggered, &editor_, [this] { editor_.copy(); });
   connect(actions_.Use("actPaste"), &QAction::triggered, &editor_, [this] { editor_.paste(); });
-  connect(actions_.Use("actDelete"), &QAction::triggered, &editor_, [this] { editor_.removeSelectedText(); });
   connect(actions_.Use("actSelectAll"), &QAction::triggered, &editor_, [this] { editor_.selectAll(); });
   connect(&editor_, &QsciScintilla::selectionChanged, this, &TextCommands::UpdateStates);
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TextCommands::UpdateStates);
@@ -41,7 +40,7 @@ void TextCommands::UpdateStates() {
   const bool selection = editor_.hasSelectedText();
   actions_.Action("actUndo")->setEnabled(editor_.isUndoAvailable());
   actions_.Action("actRedo")->setEnabled(editor_.isRedoAvailable());
-  for (const char* name : {"actCut", "actCopy", "actDelete"}) actions_.Action(name)->setEnabled(selection);
+  for (const char* name : {"actCut", "actCopy"}) actions_.Action(name)->setEnabled(selection);
   actions_.Action("actSelectAll")->setEnabled(editor_.TextLength() > 0);
   actions_.Action("actPaste")->setEnabled(!QApplication::clipboard()->text().isEmpty());
 }

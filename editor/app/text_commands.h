@@ -1,6 +1,6 @@
 #pragma once
-// Commands on the text that every code editor has: undo, redo, the clipboard,
-// delete and select all, with their enabled states; Ctrl+/ toggles a comment
+// Commands on the text that every code editor has: undo, redo, the clipboard
+// and select all, with their enabled states; Ctrl+/ toggles a comment
 // around the selection or the caret's line, and Ctrl+= / Ctrl+- / Ctrl+Alt+0 zoom
 // (Ctrl+0 to 9 are the bookmarks).
 

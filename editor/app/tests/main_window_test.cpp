@@ -350,10 +350,10 @@ TEST_F(MainWindowTest, NoControlOfTheWindowTakesAMenusAltKey) {
 }
 
 TEST_F(MainWindowTest, UnbuiltActionsAreDisabledAndSaySo) {
-  QAction* sweep = window->Actions().Action("actSweep");
-  ASSERT_NE(sweep, nullptr);
-  EXPECT_FALSE(sweep->isEnabled());
-  EXPECT_EQ(sweep->toolTip(), "This feature is not available yet.");
+  QAction* selectorEditor = window->Actions().Action("actSelectorAssistant");
+  ASSERT_NE(selectorEditor, nullptr);
+  EXPECT_FALSE(selectorEditor->isEnabled());
+  EXPECT_EQ(selectorEditor->toolTip(), "This feature is not available yet.");
   QAction* open = window->Actions().Action("actOpen");
   EXPECT_TRUE(open->isEnabled());
   EXPECT_EQ(open->shortcut(), QKeySequence("Ctrl+O"));
