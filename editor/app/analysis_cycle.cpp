@@ -119,13 +119,16 @@ void AnalysisCycle::OnContentChanged() {
   if (!document_ || EditorText(editor_) == document_->Source) return;
   document_->SetModified(true);
   const int caret = editor_.CaretOffset();
+  const int anchor = int(editor_.SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
   ReloadAnalysis();
   const int rule = CurrentRuleAfterAnalysis(*document_, state_ ? state_->CurrentNodeId : -1, caret);
   if (rule >= 0) {
     SelectNode(rule);
     editor_.MarkPosition(document_->NodeById(rule)->StartPos, false);
   }
-  editor_.SetCaretOffset(caret);
+  // A selection the edit left (an indented block, a paste over lines) stays.
+  if (anchor != caret) editor_.SelectRange(anchor, caret);
+  else editor_.SetCaretOffset(caret);
   SelectNodeAtCaret(CaretMove::Key);
   emit textEdited();
 }

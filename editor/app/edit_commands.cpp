@@ -75,20 +75,16 @@ void EditCommands::UnindentBlock() { ForSelectedLines(false); }
 
 void EditCommands::ForSelectedLines(bool indent) {
   int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
-  if (editor_.hasSelectedText()) {
-    editor_.getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-    // A selection that ends at the start of a line does not take that line.
-    if (indexTo == 0 && lineTo > lineFrom) --lineTo;
-  } else {
-    editor_.getCursorPosition(&lineFrom, &indexFrom);
-    lineTo = lineFrom;
+  editor_.getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+  if (editor_.hasSelectedText() && lineTo > lineFrom) {
+    // The editor's own block indent: one undo step, the selection kept on its lines.
+    editor_.SendScintilla(indent ? QsciScintillaBase::SCI_TAB : QsciScintillaBase::SCI_BACKTAB);
+    return;
   }
-  editor_.beginUndoAction();
-  for (int line = lineFrom; line <= lineTo; ++line) {
-    if (indent) editor_.indent(line);
-    else editor_.unindent(line);
-  }
-  editor_.endUndoAction();
+  int line = 0, index = 0;
+  editor_.getCursorPosition(&line, &index);
+  if (indent) editor_.indent(line);
+  else editor_.unindent(line);
 }
 
 }  // namespace stylewick

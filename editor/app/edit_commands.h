@@ -31,7 +31,7 @@ public:
   void UpdateStates();
 
 private:
-  // The lines the selection covers, or the caret's line.
+  // The lines the selection covers, or the caret's line, by one indentation step.
   void ForSelectedLines(bool indent);
 
   MainActions& actions_;

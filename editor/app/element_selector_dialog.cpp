@@ -33,7 +33,6 @@ ElementSelectorDialog::ElementSelectorDialog(const QString& suffix, QWidget* par
     kindRow->addWidget(kinds_[i]);
     connect(kinds_[i], &QRadioButton::toggled, this, &ElementSelectorDialog::UpdatePreview);
   }
-  kinds_[0]->setChecked(true);
   layout->addLayout(kindRow);
 
   auto* suffixForm = new QFormLayout;
@@ -53,6 +52,7 @@ ElementSelectorDialog::ElementSelectorDialog(const QString& suffix, QWidget* par
 
   connect(element_, &QComboBox::currentIndexChanged, this, &ElementSelectorDialog::UpdatePreview);
   connect(suffix_, &QLineEdit::textChanged, this, &ElementSelectorDialog::UpdatePreview);
+  kinds_[0]->setChecked(true);
   UpdatePreview();
 }
 

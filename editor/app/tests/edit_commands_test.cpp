@@ -73,17 +73,20 @@ TEST_F(EditCommandsTest, DeleteRemovesTheSelectionAndLeavesTheCaretWhereItWas) {
 }
 
 TEST_F(EditCommandsTest, IndentAndUnindentBlockAreOneUndoStepEach) {
-  Type("a {\ncolor: red;\nmargin: 0;\n}\n");
+  const std::string original = "a {\ncolor: red;\nmargin: 0;\n}\n";
+  Type(original);
   Select(4, 26);
   Action("actIndentBlock")->trigger();
   Settle();
-  EXPECT_EQ(Text(), "a {\n    color: red;\n    margin: 0;\n}\n");
+  const std::string step(size_t(Editor().indentationWidth() ? Editor().indentationWidth() : Editor().tabWidth()), ' ');
+  const std::string indented = "a {\n" + step + "color: red;\n" + step + "margin: 0;\n}\n";
+  EXPECT_EQ(Text(), indented);
   Action("actUnindentblock")->trigger();
   Settle();
-  EXPECT_EQ(Text(), "a {\ncolor: red;\nmargin: 0;\n}\n");
+  EXPECT_EQ(Text(), original);
   Editor().undo();
   Settle();
-  EXPECT_EQ(Text(), "a {\n    color: red;\n    margin: 0;\n}\n");
+  EXPECT_EQ(Text(), indented);
 }
 
 }  // namespace

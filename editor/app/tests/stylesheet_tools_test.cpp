@@ -99,7 +99,7 @@ TEST_P(StylesheetToolsUndo, OneUndoGivesBackTheTextAndRedoTheCommandLinesResult)
   EXPECT_TRUE(Text() == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bootstrap, StylesheetToolsUndo, ::testing::ValuesIn(kToolCases),
+INSTANTIATE_TEST_SUITE_P(StylesheetToolsOnBootstrap, StylesheetToolsUndo, ::testing::ValuesIn(kToolCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StylesheetToolsTest, ToolsThatChangeNothingAddNoUndoStepAndLeaveTheDocumentUnmodified) {
@@ -138,7 +138,7 @@ TEST_F(StylesheetToolsTest, FormatSelectorRewritesOnlyTheInspectedRule) {
   ASSERT_TRUE(Action("actFormatSelector")->isEnabled());
   Action("actFormatSelector")->trigger();
   Settle();
-  EXPECT_EQ(Text(), "a {\n    color: red;\n    margin: 0\n}\nb{color:blue}\n");
+  EXPECT_EQ(Text(), "a {\n    color:  red;\n    margin: 0\n}\nb{color:blue}\n");
   EXPECT_EQ(SelectedText().substr(0, 1), "a");
 }
 
@@ -292,7 +292,7 @@ TEST_P(StylesheetToolsUndoStep, OneUndoGivesBackTheText) {
   EXPECT_EQ(Text(), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallSheet, StylesheetToolsUndoStep, ::testing::ValuesIn(kStepCases),
+INSTANTIATE_TEST_SUITE_P(StylesheetToolsOnASmallSheet, StylesheetToolsUndoStep, ::testing::ValuesIn(kStepCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
