@@ -118,16 +118,29 @@ SourceEdit InsertAtEnd(const TCustomCssRoot& document, std::string_view text) {
   return edit;
 }
 
+namespace {
+
+// The caret on the empty line of the new rule's block, ready for its first declaration.
+SourceEdit WithCaretInBlock(SourceEdit edit, const TCustomCssRoot& document, std::string_view name) {
+  const size_t at = edit.Edit.Text.find(std::string(name) + " {");
+  if (at != std::string::npos)
+    edit.Caret = edit.Edit.Start + int32_t(at + name.size() + 2 + LineBreakOf(document.Source).size());
+  return edit;
+}
+
+}  // namespace
+
 SourceEdit AddSelector(const TCustomCssRoot& document, std::string_view name, int32_t mediaRuleId, int indent) {
   const TCSSNode* node = document.NodeById(mediaRuleId);
-  if (!node || node->Kind() != NodeKind::Media) return InsertAtEnd(document, std::string(name) + " {\n\n}");
+  if (!node || node->Kind() != NodeKind::Media)
+    return WithCaretInBlock(InsertAtEnd(document, std::string(name) + " {\n\n}"), document, name);
   const auto& media = static_cast<const TCssMediaNode&>(*node);
   const int32_t offset = media.Children.empty() ? media.BlockStart : media.Children.back()->StopPos;
   const std::string blanks(size_t(std::clamp(indent, 0, 64)), ' ');
   SourceEdit edit =
       Insertion(offset, InDocumentLineBreaks(document, "\n" + blanks + std::string(name) + " {\n\n" + blanks + "}"));
   edit.Select = {NodeTarget::Kind::Id, mediaRuleId};
-  return edit;
+  return WithCaretInBlock(std::move(edit), document, name);
 }
 
 SourceEdit AddMediaRule(const TCustomCssRoot& document) {

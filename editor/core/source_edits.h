@@ -66,6 +66,7 @@ SourceEdit InsertAtEnd(const TCustomCssRoot& document, std::string_view text);
 // block. mediaRuleId is the current @media rule (-1 for none): the rule goes
 // after its last child (or right after its "{") indented by indent blanks and
 // the @media rule is selected; without one it goes to the end (InsertAtEnd).
+// The caret goes on the empty line inside the new block.
 SourceEdit AddSelector(const TCustomCssRoot& document, std::string_view name, int32_t mediaRuleId, int indent);
 
 // "@media all {" with an empty block at the end; the caret goes into its

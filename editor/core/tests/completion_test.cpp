@@ -36,7 +36,7 @@ TEST_P(CompletionContextTest, ModeAndPropertyAtTheCaret) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Carets, CompletionContextTest,
+    CompletionAtCarets, CompletionContextTest,
     ::testing::Values(ContextCase{"a {|", CompletionMode::Property, ""},
                       ContextCase{"a { color: red;|", CompletionMode::Property, ""},
                       ContextCase{"a { color: red; back|", CompletionMode::Property, ""},
@@ -178,7 +178,7 @@ TEST_P(CompletionSuffixTest, CloseWithSemicolon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Settings, CompletionSuffixTest,
+    CompletionSettings, CompletionSuffixTest,
     ::testing::Values(SuffixCase{"a { color: |", 1, ";"}, SuffixCase{"a { color: |;", 1, ";"},
                       SuffixCase{"a { color: |", 2, ""}, SuffixCase{"a { color: |", 0, ";"},
                       SuffixCase{"a { color: | }", 0, ";"},
@@ -235,7 +235,7 @@ TEST_P(CompletionSpecialEntryTest, ReadsTheDialogAndItsArgument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, CompletionSpecialEntryTest,
+    CompletionEntries, CompletionSpecialEntryTest,
     ::testing::Values(SpecialCase{"@css-color", true, "css-color", "", ""},
                       SpecialCase{"@color", true, "color", "", ""},
                       SpecialCase{"@url", true, "url", "", ""}, SpecialCase{"@font-face", true, "font-face", "", ""},
@@ -270,7 +270,7 @@ TEST_P(CompletionMarkupTest, SplitsARowIntoRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, CompletionMarkupTest,
+    CompletionRows, CompletionMarkupTest,
     ::testing::Values(
         MarkupCase{"\\image{1} Property \\column{}\\style{+B}color\\style{-B} - \\style{+I}Text colour\\style{-I}",
                    {Image(1), Text(" Property "), Column(), Text("color", true), Text(" - "),

@@ -88,19 +88,19 @@ TEST_P(SourceEditsCommandTest, EditsTheTextAndSelectsTheNode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Commands, SourceEditsCommandTest,
+    SourceEditsOnSmallSheets, SourceEditsCommandTest,
     ::testing::Values(
-        EditCase{"", AddSelectorCommand(".new1"), ".new1 {\n\n}", ".new1 {\n\n}", -1},
-        EditCase{".new1 {\n\n}", AddSelectorCommand(".new2"), ".new1 {\n\n}\n.new2 {\n\n}", ".new2 {\n\n}", -1},
+        EditCase{"", AddSelectorCommand(".new1"), ".new1 {\n\n}", ".new1 {\n\n}", 8},
+        EditCase{".new1 {\n\n}", AddSelectorCommand(".new2"), ".new1 {\n\n}\n.new2 {\n\n}", ".new2 {\n\n}", 19},
         EditCase{"a { color: red }\r\n", AddSelectorCommand("#new1"), "a { color: red }\r\n#new1 {\r\n\r\n}\r\n",
-                 "#new1 {\r\n\r\n}", -1},
+                 "#new1 {\r\n\r\n}", 27},
         EditCase{"@media screen {\n}\n", AddSelectorCommand("#new1", "@media screen", 3),
-                 "@media screen {\n   #new1 {\n\n   }\n}\n", "@media screen {\n   #new1 {\n\n   }\n}", -1},
+                 "@media screen {\n   #new1 {\n\n   }\n}\n", "@media screen {\n   #new1 {\n\n   }\n}", 27},
         EditCase{"@media print {\n  a {}\n}", AddSelectorCommand("h1.new1", "@media print"),
                  "@media print {\n  a {}\n  h1.new1 {\n\n  }\n}", "@media print {\n  a {}\n  h1.new1 {\n\n  }\n}",
-                 -1},
+                 34},
         EditCase{"a {}\n@media print {\n}", AddSelectorCommand(".new1", "a"),  // not a @media rule: at the end
-                 "a {}\n@media print {\n}\n.new1 {\n\n}", ".new1 {\n\n}", -1},
+                 "a {}\n@media print {\n}\n.new1 {\n\n}", ".new1 {\n\n}", 30},
         EditCase{"a {}", AddMediaCommand(), "a {}\n@media all {\n\n}", "@media all {\n\n}", 9},
         EditCase{"a {}\r\n", AddMediaCommand(), "a {}\r\n@media all {\r\n\r\n}\r\n", "@media all {\r\n\r\n}", 10},
         EditCase{"", AddMediaCommand(), "@media all {\n\n}", "@media all {\n\n}", 4},
