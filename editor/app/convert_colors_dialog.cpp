@@ -22,11 +22,11 @@ ConvertColorsDialog::ConvertColorsDialog(QWidget* parent) : QDialog(parent) {
     groupLayout->addWidget(choices_[i]);
     connect(choices_[i], &QRadioButton::toggled, this, &ConvertColorsDialog::UpdateWebSafe);
   }
-  choices_[0]->setChecked(true);
   layout->addWidget(group);
   webSafe_ = new QCheckBox(tr("Convert to nearest &web safe non-dithering color"), this);
   webSafe_->setAccessibleName(tr("Convert to nearest web safe non-dithering color"));
   layout->addWidget(webSafe_);
+  choices_[0]->setChecked(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "editor/app/analysis_cycle.h"
+#include "editor/app/convert_colors_dialog.h"
 #include "editor/app/element_selector_dialog.h"
 #include "editor/app/main_actions.h"
 #include "editor/app/modulate_dialog.h"
@@ -101,6 +102,29 @@ TEST_P(StylesheetToolsUndo, OneUndoGivesBackTheTextAndRedoTheCommandLinesResult)
 
 INSTANTIATE_TEST_SUITE_P(StylesheetToolsOnBootstrap, StylesheetToolsUndo, ::testing::ValuesIn(kToolCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(StylesheetToolsTest, ConvertColorsRunsItsDialogAndNamedColoursAreNeverMadeWebSafe) {
+  Type("a { color: #ff0000; background-color: #123456 }");
+  dialogs.script = [](QDialog& dialog) {
+    auto& d = dynamic_cast<ConvertColorsDialog&>(dialog);
+    d.SetWebSafe(true);
+    EXPECT_TRUE(d.WebSafe());
+    d.SetTarget(ColorTarget::Named);
+    EXPECT_FALSE(d.WebSafe());
+    return true;
+  };
+  Action("actConvertColors")->trigger();
+  Settle();
+  EXPECT_EQ(dialogs.runs, 1);
+  EXPECT_EQ(Text().substr(0, 15), "a { color: red;");
+  dialogs.script = [](QDialog& dialog) {
+    dynamic_cast<ConvertColorsDialog&>(dialog).grab();  // painted as shown
+    return false;
+  };
+  Action("actConvertColors")->trigger();
+  Settle();
+  EXPECT_EQ(Text().substr(0, 15), "a { color: red;");
+}
 
 TEST_F(StylesheetToolsTest, ToolsThatChangeNothingAddNoUndoStepAndLeaveTheDocumentUnmodified) {
   const std::string path = File("plain.css", "a {\n    color: red;\n}\n");
