@@ -138,6 +138,18 @@ TEST_F(StylesheetToolsTest, ToolsThatChangeNothingAddNoUndoStepAndLeaveTheDocume
   EXPECT_FALSE(Editor().isUndoAvailable());
 }
 
+TEST_F(StylesheetToolsTest, AWholeTextToolKeepsCaretAndBookmarksWhereNothingChanged) {
+  Type("/* note */\na { color: red }\nb { margin: 0 }\n");
+  Editor().SetBookmark(3, 2, 0);
+  const int caret = int(Text().find("margin"));
+  Editor().SetCaretOffset(caret);
+  Tools().RemoveComments();
+  Settle();
+  EXPECT_EQ(Text(), "\na { color: red }\nb { margin: 0 }\n");
+  EXPECT_EQ(Editor().CaretOffset(), caret - 10);
+  EXPECT_EQ(Editor().BookmarkAt(3).Line, 2);
+}
+
 TEST_F(StylesheetToolsTest, EncloseAndRemoveWrappersRoundTripInOneUndoStepEach) {
   Type("a { color: red }");
   Tools().EncloseInCData();
