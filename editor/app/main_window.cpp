@@ -213,6 +213,10 @@ void TForm1::FollowAnalysis() {
   connect(inspector_, &InspectorHost::statusMessage, StatusPanel(0), &QLabel::setText);
 }
 
+FeatureParts TForm1::SharedParts() {
+  return {this, actions_, cycle_, editor_, &dialogs_, &store_, files_};
+}
+
 void TForm1::BuildFeatures() {
   DocumentManager::Parts parts;
   parts.Window = this;
@@ -247,25 +251,8 @@ void TForm1::BuildFeatures() {
   completion.ModePanel = StatusPanel(3);
   completion_ = new CodeCompletion(completion, this);
   edits_ = new EditCommands(*actions_, *editor_, *cycle_, store_, this);
-  StylesheetTools::Parts tools;
-  tools.Window = this;
-  tools.Actions = actions_;
-  tools.Cycle = cycle_;
-  tools.Editor = editor_;
-  tools.Dialogs = &dialogs_;
-  tools.Store = &store_;
-  tools.Files = files_;
-  tools.Lexers = lexerChoice_;
-  tools_ = new StylesheetTools(tools, this);
-  RuleCommands::Parts rules;
-  rules.Window = this;
-  rules.Actions = actions_;
-  rules.Cycle = cycle_;
-  rules.Editor = editor_;
-  rules.Dialogs = &dialogs_;
-  rules.Files = files_;
-  rules.PropertyInfo = propertyInfoDock_;
-  rules.AtRules = &propertyEditor_->AtRules();
+  tools_ = new StylesheetTools({SharedParts(), lexerChoice_}, this);
+  RuleCommands::Parts rules{SharedParts(), propertyInfoDock_, &propertyEditor_->AtRules()};
   rules_ = new RuleCommands(rules, this);
   actions_->Menu("View")->addActions({tabs_->NextTabAction(), tabs_->PreviousTabAction()});
   connect(actions_->Use("actExit"), &QAction::triggered, this, &QWidget::close);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "editor/app/feature_parts.h"
+
 class QComboBox;
 class QDockWidget;
 class QLabel;
@@ -106,6 +108,8 @@ private:
   void BuildStatusBar();
   void BuildFeatures();
   void FollowAnalysis();
+  // What every feature is handed; the documents once they exist.
+  FeatureParts SharedParts();
 
   ConfigurationStore& store_;
   DialogService& dialogs_;

@@ -6,30 +6,21 @@
 // undo step followed by the analysis and the selection it names.
 
 #include <QObject>
+#include <string>
+
+#include "editor/app/feature_parts.h"
 
 class QDockWidget;
-class QWidget;
 
 namespace stylewick {
 
-class AnalysisCycle;
 class AtRuleEditor;
-class CssEditor;
-class DialogService;
-class DocumentManager;
-class MainActions;
 struct SourceEdit;
 
 class RuleCommands : public QObject {
   Q_OBJECT
 public:
-  struct Parts {
-    QWidget* Window = nullptr;
-    MainActions* Actions = nullptr;
-    AnalysisCycle* Cycle = nullptr;
-    CssEditor* Editor = nullptr;
-    DialogService* Dialogs = nullptr;
-    DocumentManager* Files = nullptr;
+  struct Parts : FeatureParts {
     QDockWidget* PropertyInfo = nullptr;  // made visible by the at-rule commands
     AtRuleEditor* AtRules = nullptr;      // opens a new import's address for editing
   };

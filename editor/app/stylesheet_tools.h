@@ -10,34 +10,20 @@
 #include <QString>
 #include <string>
 
+#include "editor/app/feature_parts.h"
 #include "editor/core/config/config_values.h"
 #include "services/color/color_conversion.h"
 
-class QWidget;
-
 namespace stylewick {
 
-class AnalysisCycle;
-class ConfigurationStore;
-class CssEditor;
-class DialogService;
-class DocumentManager;
 class LexerChoice;
-class MainActions;
 class TCssRoot;
 
 class StylesheetTools : public QObject {
   Q_OBJECT
 public:
-  struct Parts {
-    QWidget* Window = nullptr;
-    MainActions* Actions = nullptr;
-    AnalysisCycle* Cycle = nullptr;
-    CssEditor* Editor = nullptr;
-    DialogService* Dialogs = nullptr;
-    ConfigurationStore* Store = nullptr;
-    DocumentManager* Files = nullptr;
-    LexerChoice* Lexers = nullptr;
+  struct Parts : FeatureParts {
+    LexerChoice* Lexers = nullptr;  // the shipped levels; loads the chosen one
   };
   explicit StylesheetTools(const Parts& parts, QObject* parent = nullptr);
 
