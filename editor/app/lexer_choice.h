@@ -22,7 +22,8 @@ public:
                    QWidget* parent = nullptr);
 
   QComboBox& Combo() const { return *combo_; }
-  // Reloads the current document's specification from lexFile and analyses again.
+  // Reloads the current document's specification from lexFile (empty: none,
+  // as "(no lexer)") and analyses again.
   void ChangeSpecification(const std::string& lexFile);
 
 private:
