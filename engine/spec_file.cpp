@@ -355,6 +355,14 @@ void LoadDictionary(TCssRoot& document, const std::string& fileName) {
   if (document.OnDictionaryLoaded) document.OnDictionaryLoaded(document);
 }
 
+void ClearDictionary(TCssRoot& document) {
+  TLexParser& lexer = document.Dictionary();
+  lexer.Dictionary().Clear();
+  lexer.Units.clear();
+  lexer.Clear();
+  document.DictionaryFileName.clear();
+}
+
 void PropertyCompletionRows(const TCssRoot& document, std::vector<std::string>& insertList,
                             std::vector<std::string>& displayList) {
   for (const auto& def : document.Dictionary().Dictionary().Definitions()) {

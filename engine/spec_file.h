@@ -26,6 +26,8 @@ const FontProvider* SetFontProvider(const FontProvider* provider);
 // applied. Relative paths resolve against the file's folder. Throws FileError
 // when the file cannot be read; the dictionary then stays empty.
 void LoadDictionary(TCssRoot& document, const std::string& fileName);
+// Leaves the document without any definitions and without a dictionary file.
+void ClearDictionary(TCssRoot& document);
 
 // Rows of the source editor's completion list, in its markup.
 void PropertyCompletionRows(const TCssRoot& document, std::vector<std::string>& insertList,

@@ -48,6 +48,25 @@ void DrawKeyword(QPainter& p) {
   p.drawEllipse(QPointF(10, 8), 1, 1);
 }
 
+// A property name: a teal card with a name and a value line.
+void DrawProperty(QPainter& p) {
+  p.setPen(QPen(QColor(0x00, 0x60, 0x60), 1));
+  p.setBrush(QColor(0xD0, 0xF0, 0xEC));
+  p.drawRoundedRect(QRectF(2.5, 3.5, 11, 9), 1.5, 1.5);
+  p.setPen(QPen(QColor(0x00, 0x60, 0x60), 1.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(4.5, 6.5), QPointF(11.5, 6.5));
+  p.setPen(QPen(QColor(0x40, 0x90, 0x90), 1.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(6.5, 9.5), QPointF(11.5, 9.5));
+}
+
+void DrawOwnPicture(QPainter& p, int index) {
+  switch (EntryPicture(index)) {
+    case EntryPicture::Inherit: DrawInherit(p); break;
+    case EntryPicture::Property: DrawProperty(p); break;
+    default: DrawKeyword(p); break;
+  }
+}
+
 }  // namespace
 
 QPixmap ListEntryPicture(EntryPicture picture, qreal dpr) {
@@ -58,11 +77,9 @@ QPixmap ListEntryPicture(EntryPicture picture, qreal dpr) {
     case EntryPicture::NoneKeyword: return RowPicture(rowpicture::NoneEntry, dpr);
     case EntryPicture::Inherit:
     case EntryPicture::Keyword:
+    case EntryPicture::Property:
       return DrawnPicture(PictureSet::ListEntry, int(picture), QSize(kRowPictureSize, kRowPictureSize), dpr,
-                          [](QPainter& p, int index) {
-                            if (EntryPicture(index) == EntryPicture::Inherit) DrawInherit(p);
-                            else DrawKeyword(p);
-                          });
+                          DrawOwnPicture);
   }
   return QPixmap();
 }

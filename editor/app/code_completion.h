@@ -8,6 +8,8 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
+#include <string>
 
 #include "editor/core/completion_model.h"
 
@@ -57,10 +59,15 @@ public:
   bool IsOpen() const;
 
 private:
+  // Computes the list for the caret and shows it; afterTyping: only when the
+  // character before the caret is one that opens the list.
+  void Open(bool completeWord, bool afterTyping);
   void OnCaretMoved();
-  void OnTextTyped();
+  void OnCharacterTyped(int character);
   void Refilter();
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void ShowMode(const CompletionContext& context);
+  // The text the dialog of a special entry gives back; nothing when cancelled.
+  std::optional<std::string> RunDialog(const SpecialEntry& special);
 
   Parts parts_;
   CompletionModel model_;

@@ -35,7 +35,7 @@ LexerChoice::LexerChoice(const std::string& specificationFolder, CssEditor& edit
   connect(&cycle_, &AnalysisCycle::documentShown, this, &LexerChoice::ShowDocument);
   connect(combo_, &QComboBox::activated, this, [this](int index) {
     const std::string name = ToUtf8(combo_->itemText(index)) + ".lex";
-    ChangeSpecification((std::filesystem::path(folder_) / name).string());
+    ChangeSpecification(index == 0 ? std::string() : (std::filesystem::path(folder_) / name).string());
     editor_.setFocus();
   });
 }
@@ -71,11 +71,15 @@ void LexerChoice::ChangeSpecification(const std::string& lexFile) {
   const int caret = editor_.CaretOffset();
   const int anchor = int(editor_.SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
   const int top = editor_.firstVisibleLine();
-  try {
-    LoadDictionary(*document, lexFile);
-  } catch (const std::exception&) {
-    // "(no lexer)" names no file: the document keeps an empty dictionary.
-    document->DictionaryFileName = lexFile;
+  if (lexFile.empty()) {
+    ClearDictionary(*document);  // "(no lexer)"
+  } else {
+    try {
+      LoadDictionary(*document, lexFile);
+    } catch (const std::exception&) {
+      // A file that cannot be read still names the document's choice.
+      document->DictionaryFileName = lexFile;
+    }
   }
   cycle_.ReloadAnalysis();
   ShowDocument(document);

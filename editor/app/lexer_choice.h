@@ -26,8 +26,8 @@ public:
   // The shipped levels' names, without "(no lexer)", and the file of one.
   QStringList SpecificationNames() const;
   std::string SpecificationFile(const QString& name) const;
-  // Reloads the current document's specification from lexFile and analyses
-  // again; the choice follows.
+  // Reloads the current document's specification from lexFile (empty: none,
+  // as "(no lexer)") and analyses again; the choice follows.
   void ChangeSpecification(const std::string& lexFile);
 
 private:

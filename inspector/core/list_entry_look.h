@@ -12,8 +12,9 @@
 
 namespace stylewick {
 
-// The pictures of plain entries.
-enum class EntryPicture { None, Dialog, Default, NoneKeyword, Inherit, Keyword };
+// The pictures of plain entries; Property marks a property name in the
+// editor's completion list, which shares these pictures.
+enum class EntryPicture { None, Dialog, Default, NoneKeyword, Inherit, Keyword, Property };
 
 // The mouse cursors the list shows for the "cursor" keywords.
 enum class CursorShape { Arrow, Cross, Hand, Move, SizeWE, SizeNS, SizeNESW, SizeNWSE, TextBeam, Wait, Help };

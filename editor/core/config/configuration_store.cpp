@@ -378,24 +378,12 @@ std::string ConfigurationStore::HighlighterFile() const {
   return files_.Paths().SpecificationFile(Values.Lexer.DefaultHighlighter);
 }
 
-namespace {
-
-// "(no lexer)" names no file on purpose: the document is left without
-// definitions instead of keeping those it had.
-void ClearDictionary(TCssRoot& document) {
-  TLexParser& lexer = document.Dictionary();
-  lexer.Dictionary().Clear();
-  lexer.Units.clear();
-  lexer.Clear();
-  document.DictionaryFileName.clear();
-}
-
-}  // namespace
-
 std::string ConfigurationStore::ApplyToDocument(TCssRoot& document) {
   document.Formatter = Values.Formatter;
   document.FoldingEnabled = false;
   document.ShowColorsInCompletion = Values.Inspector.DisplayColorsInAutocomplete;
+  // "(no lexer)" names no file on purpose: the document is left without
+  // definitions instead of keeping those it had.
   if (Values.Lexer.GlobalLexer == kNoLexerChoice) {
     ClearDictionary(document);
     return {};
