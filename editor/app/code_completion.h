@@ -11,32 +11,23 @@
 #include <optional>
 #include <string>
 
+#include "editor/app/feature_parts.h"
 #include "editor/core/completion_model.h"
 
 class QLabel;
 class QTimer;
-class QWidget;
 
 namespace stylewick {
 
-class AnalysisCycle;
 class CompletionPopup;
-class ConfigurationStore;
-class CssEditor;
 class InspectorHost;
-class MainActions;
 
 class CodeCompletion : public QObject {
   Q_OBJECT
 public:
-  struct Parts {
-    QWidget* Window = nullptr;
-    MainActions* Actions = nullptr;
-    AnalysisCycle* Cycle = nullptr;
-    CssEditor* Editor = nullptr;
-    ConfigurationStore* Store = nullptr;
-    InspectorHost* Inspector = nullptr;    // its value dialogs
-    QLabel* ModePanel = nullptr;           // status panel 3
+  struct Parts : FeatureParts {
+    InspectorHost* Inspector = nullptr;  // its value dialogs
+    QLabel* ModePanel = nullptr;         // status panel 3
   };
   explicit CodeCompletion(const Parts& parts, QObject* parent = nullptr);
   ~CodeCompletion() override;

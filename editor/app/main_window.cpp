@@ -241,15 +241,7 @@ void TForm1::BuildFeatures() {
   printing_ = new PrintCommands(*actions_, *editor_, *cycle_, store_.Values.Print, dialogs_, this, this);
   ruler_ = new ColumnRuler(*actions_, *editor_, *centreLayout_, store_.Window, centralWidget());
   fullScreen_ = new FullScreenView(*actions_, *this, *editor_, store_.Window, this);
-  CodeCompletion::Parts completion;
-  completion.Window = this;
-  completion.Actions = actions_;
-  completion.Cycle = cycle_;
-  completion.Editor = editor_;
-  completion.Store = &store_;
-  completion.Inspector = inspector_;
-  completion.ModePanel = StatusPanel(3);
-  completion_ = new CodeCompletion(completion, this);
+  completion_ = new CodeCompletion({SharedParts(), inspector_, StatusPanel(3)}, this);
   edits_ = new EditCommands(*actions_, *editor_, *cycle_, store_, this);
   tools_ = new StylesheetTools({SharedParts(), lexerChoice_}, this);
   RuleCommands::Parts rules{SharedParts(), propertyInfoDock_, &propertyEditor_->AtRules()};
