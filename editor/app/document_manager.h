@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/app/feature_parts.h"
 #include "editor/core/config/config_recent_files.h"
 
 class QWidget;
@@ -30,15 +31,9 @@ struct TextFormat;
 class DocumentManager : public QObject {
   Q_OBJECT
 public:
-  struct Parts {
-    QWidget* Window = nullptr;  // parent of the dialogs; its title is the window caption
-    MainActions* Actions = nullptr;
+  struct Parts : FeatureParts {
     DocumentList* Documents = nullptr;
     DocumentTabs* Tabs = nullptr;
-    CssEditor* Editor = nullptr;
-    AnalysisCycle* Cycle = nullptr;
-    DialogService* Dialogs = nullptr;
-    ConfigurationStore* Store = nullptr;
   };
 
   explicit DocumentManager(const Parts& parts, QObject* parent = nullptr);

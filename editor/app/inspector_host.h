@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/app/feature_parts.h"
 #include "engine/browser_support.h"
 
 class QAction;
@@ -35,14 +36,7 @@ struct WriteBackPlan;
 class InspectorHost : public QObject {
   Q_OBJECT
 public:
-  struct Parts {
-    QWidget* Window = nullptr;
-    MainActions* Actions = nullptr;
-    AnalysisCycle* Cycle = nullptr;
-    CssEditor* Editor = nullptr;
-    DialogService* Dialogs = nullptr;
-    ConfigurationStore* Store = nullptr;
-  };
+  using Parts = FeatureParts;
   explicit InspectorHost(const Parts& parts, QObject* parent = nullptr);
   ~InspectorHost() override;
 

@@ -126,7 +126,7 @@ void TForm1::BuildCentre() {
 void TForm1::BuildDocks() {
   navigator_ = new NavigatorPage(store_.Values);
   navigatorDock_ = Dock(tr("Navigator"), "NavigatorDock", navigator_, this);
-  inspector_ = new InspectorHost({this, actions_, cycle_, editor_, &dialogs_, &store_}, this);
+  inspector_ = new InspectorHost(SharedParts(), this);
   propertyEditor_ = new PropertyEditorPanel(dialogs_, store_.Files().Paths(), inspector_->Page());
   propertyDock_ = Dock(tr("Property editor"), "PropertyEditorDock", propertyEditor_, this);
   selectorPreviewDock_ =
@@ -218,16 +218,7 @@ FeatureParts TForm1::SharedParts() {
 }
 
 void TForm1::BuildFeatures() {
-  DocumentManager::Parts parts;
-  parts.Window = this;
-  parts.Actions = actions_;
-  parts.Documents = documents_.get();
-  parts.Tabs = tabs_;
-  parts.Editor = editor_;
-  parts.Cycle = cycle_;
-  parts.Dialogs = &dialogs_;
-  parts.Store = &store_;
-  files_ = new DocumentManager(parts, this);
+  files_ = new DocumentManager({SharedParts(), documents_.get(), tabs_}, this);
   watcher_ = new FileWatcher(*files_, this);
   outside_ = new OutsideFiles(*files_, *editor_);
   new RecentMenus(*actions_, *files_);
