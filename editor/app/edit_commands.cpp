@@ -40,6 +40,8 @@ void EditCommands::UpdateStates() {
 }
 
 void EditCommands::Delete() {
+  // A value still open in the inspector goes into the text first.
+  cycle_.SyncDocument();
   // The caret stays where the deletion leaves it; the analysis follows the change.
   if (editor_.hasSelectedText()) editor_.removeSelectedText();
 }
@@ -60,6 +62,7 @@ void EditCommands::AppendCut() {
 
 void EditCommands::PasteCommented() {
   QClipboard* clipboard = QApplication::clipboard();
+  cycle_.SyncDocument();
   if (clipboard->text().isEmpty() || !cycle_.Document()) return;
   const std::string text = CommentedText(ToUtf8(clipboard->text()));
   clipboard->setText(FromUtf8(text));
@@ -74,6 +77,7 @@ void EditCommands::IndentBlock() { ForSelectedLines(true); }
 void EditCommands::UnindentBlock() { ForSelectedLines(false); }
 
 void EditCommands::ForSelectedLines(bool indent) {
+  cycle_.SyncDocument();
   int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
   editor_.getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
   if (editor_.hasSelectedText() && lineTo > lineFrom) {
