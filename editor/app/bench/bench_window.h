@@ -2,12 +2,15 @@
 // The real main window for a benchmark, offscreen: a fresh configuration in a
 // scratch folder, every message listed, and dialogs that answer nothing.
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
 
 #include "desktop/dialog_service.h"
+#include "editor/app/document_manager.h"
 #include "editor/app/main_window.h"
 #include "editor/core/config/config_files.h"
 #include "editor/core/config/configuration_store.h"
@@ -38,6 +41,16 @@ public:
   TForm1& Window() const { return *window_; }
   // A path in the scratch folder.
   std::string Path(const std::string& name) const { return (dir_.path() + "/").toStdString() + name; }
+  // Opens Bootstrap's stylesheet, the big real one, and lets the window settle;
+  // false, with the benchmark skipped, when it cannot be read.
+  bool OpenBootstrap(benchmark::State& state) {
+    if (!window_->Files().OpenDocument(std::string(STYLEWICK_SOURCE_DIR) + "/engine/tests/data/real/bootstrap.css")) {
+      state.SkipWithError("cannot open Bootstrap");
+      return false;
+    }
+    QApplication::processEvents();
+    return true;
+  }
 
 private:
   QTemporaryDir dir_;

@@ -23,11 +23,7 @@ struct CompletionBench {
 
   bool Open(benchmark::State& state) {
     TForm1& window = bench.Window();
-    if (!window.Files().OpenDocument(std::string(STYLEWICK_SOURCE_DIR) + "/engine/tests/data/real/bootstrap.css")) {
-      state.SkipWithError("cannot open Bootstrap");
-      return false;
-    }
-    QApplication::processEvents();
+    if (!bench.OpenBootstrap(state)) return false;
     const std::string text = window.Editor().Utf8Text();
     const size_t rule = text.find(".btn {");
     const size_t value = text.find("color:", rule);

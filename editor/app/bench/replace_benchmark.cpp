@@ -16,11 +16,7 @@ namespace {
 void BM_ReplaceAllBootstrap(benchmark::State& state) {
   bench::BenchWindow bench;
   TForm1& window = bench.Window();
-  if (!window.Files().OpenDocument(std::string(STYLEWICK_SOURCE_DIR) + "/engine/tests/data/real/bootstrap.css")) {
-    state.SkipWithError("cannot open Bootstrap");
-    return;
-  }
-  QApplication::processEvents();
+  if (!bench.OpenBootstrap(state)) return;
   SearchState& search = window.Search().State();
   search.Options = {};
   search.Continue = false;

@@ -16,11 +16,7 @@ namespace {
 void BM_FormatAllBootstrap(benchmark::State& state) {
   bench::BenchWindow bench;
   TForm1& window = bench.Window();
-  if (!window.Files().OpenDocument(std::string(STYLEWICK_SOURCE_DIR) + "/engine/tests/data/real/bootstrap.css")) {
-    state.SkipWithError("cannot open Bootstrap");
-    return;
-  }
-  QApplication::processEvents();
+  if (!bench.OpenBootstrap(state)) return;
   const std::string original = window.Editor().Utf8Text();
   for (auto _ : state) {
     window.Tools().FormatAll();
