@@ -106,7 +106,8 @@ void CodeCompletion::Open(bool completeWord, bool afterTyping) {
   }
   wordStart_ = word.Start;
   popup_->SetTitle(FromUtf8(model_.Title()));
-  popup_->SetRows(model_.Rows(), shown);
+  popup_->SetRows(model_.Rows());
+  popup_->ShowRows(shown);
   const QRect cell = parts_.Editor->CharacterRect(wordStart_);
   popup_->ShowAt(parts_.Editor->viewport()->mapToGlobal(cell.bottomLeft() + QPoint(0, 2)), cell.height() + 2);
 }
@@ -190,7 +191,7 @@ void CodeCompletion::Refilter() {
     Close();
     return;
   }
-  popup_->SetRows(model_.Rows(), shown);
+  popup_->ShowRows(shown);
 }
 
 void CodeCompletion::ShowMode(const CompletionContext& context) {

@@ -137,30 +137,26 @@ CompletionPopup::~CompletionPopup() {
   grip_->removeEventFilter(this);
 }
 
-void CompletionPopup::SetRows(const std::vector<CompletionRow>& rows, const std::vector<int>& shown) {
-  // Filtering gives the same rows again: only what is shown changes.
-  const bool same = rows.size() == rows_.size() &&
-                    std::equal(rows.begin(), rows.end(), rows_.begin(), [](const CompletionRow& a, const CompletionRow& b) {
-                      return a.Insert == b.Insert && a.Display == b.Display;
-                    });
-  if (!same) {
-    model_->SetShown({});
-    rows_ = rows;
-    runs_.clear();
-    runs_.reserve(rows_.size());
-    // One second column for all rows, so it stays put while the list filters.
-    // Rows share a handful of first columns: each is measured once.
-    const QFont font = list_->font();
-    std::unordered_set<std::string_view> measured;
-    int column = 0;
-    for (const CompletionRow& row : rows_) {
-      runs_.push_back(ParseRowMarkup(row.Display));
-      const std::string_view display = row.Display;
-      if (measured.insert(display.substr(0, display.find(kColumnMark))).second)
-        column = std::max(column, CompletionFirstColumnWidth(runs_.back(), rowHeight_, font));
-    }
-    columnLeft_ = std::min(column + kColumnGap, kWidth / 2);
+void CompletionPopup::SetRows(const std::vector<CompletionRow>& rows) {
+  model_->SetShown({});
+  rows_ = rows;
+  runs_.clear();
+  runs_.reserve(rows_.size());
+  // One second column for all rows, so it stays put while the list filters.
+  // Rows share a handful of first columns: each is measured once.
+  const QFont font = list_->font();
+  std::unordered_set<std::string_view> measured;
+  int column = 0;
+  for (const CompletionRow& row : rows_) {
+    runs_.push_back(ParseRowMarkup(row.Display));
+    const std::string_view display = row.Display;
+    if (measured.insert(display.substr(0, display.find(kColumnMark))).second)
+      column = std::max(column, CompletionFirstColumnWidth(runs_.back(), rowHeight_, font));
   }
+  columnLeft_ = std::min(column + kColumnGap, kWidth / 2);
+}
+
+void CompletionPopup::ShowRows(const std::vector<int>& shown) {
   model_->SetShown(shown);
   if (model_->rowCount() > 0) list_->setCurrentIndex(model_->index(0, 0));
   if (isVisible()) resize(WantedSize());

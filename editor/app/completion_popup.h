@@ -31,7 +31,10 @@ public:
   ~CompletionPopup() override;
 
   // The rows shown (indexes into rows), the first one current.
-  void SetRows(const std::vector<CompletionRow>& rows, const std::vector<int>& shown);
+  // The rows the list can show (each parsed and measured once), then which
+  // of them it shows (indexes into rows), the first one current.
+  void SetRows(const std::vector<CompletionRow>& rows);
+  void ShowRows(const std::vector<int>& shown);
   void SetTitle(const QString& title);  // empty: no title row
   void SetShowSwatches(bool show);
   void SetResizable(bool resizable);

@@ -16,15 +16,10 @@ class QWidget;
 
 namespace stylewick {
 
-class AnalysisCycle;
-class ConfigurationStore;
-class CssEditor;
-class DialogService;
 class DocumentFiles;
 class DocumentList;
 class DocumentTabs;
 class DocumentViewState;
-class MainActions;
 class TCssRoot;
 struct TextFormat;
 

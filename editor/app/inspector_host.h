@@ -20,11 +20,6 @@ class QWidget;
 
 namespace stylewick {
 
-class AnalysisCycle;
-class ConfigurationStore;
-class CssEditor;
-class DialogService;
-class MainActions;
 class PropertyInfoPanel;
 class TCSSPropEditor;
 class ValueDialogRunner;

@@ -86,12 +86,12 @@ void RuleCommands::Apply(const SourceEdit& edit) {
 
 void RuleCommands::AddClassSelector() {
   if (!Prepared()) return;
-  AddSelector(parts_.Cycle->Document()->UniqueSelectorName("."));
+  InsertSelector(parts_.Cycle->Document()->UniqueSelectorName("."));
 }
 
 void RuleCommands::AddIdSelector() {
   if (!Prepared()) return;
-  AddSelector(parts_.Cycle->Document()->UniqueSelectorName("#"));
+  InsertSelector(parts_.Cycle->Document()->UniqueSelectorName("#"));
 }
 
 void RuleCommands::AddElementSelector() {
@@ -99,11 +99,14 @@ void RuleCommands::AddElementSelector() {
   ElementSelectorDialog dialog(FromUtf8(parts_.Cycle->Document()->UniqueSelectorName("")), parts_.Window);
   if (!parts_.Dialogs->Run(dialog)) return;
   const QString selector = dialog.Selector();
-  if (!selector.isEmpty()) AddSelector(ToUtf8(selector));
+  if (!selector.isEmpty()) InsertSelector(ToUtf8(selector));
 }
 
 void RuleCommands::AddSelector(const std::string& name) {
-  if (!Prepared()) return;
+  if (Prepared()) InsertSelector(name);
+}
+
+void RuleCommands::InsertSelector(const std::string& name) {
   const TCssRoot& document = *parts_.Cycle->Document();
   Apply(stylewick::AddSelector(document, name, mediaRule_, document.Formatter.Indent));
 }

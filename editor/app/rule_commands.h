@@ -50,6 +50,8 @@ private:
   int CurrentNode() const;
   void Move(bool up);
   void Apply(const SourceEdit& edit);
+  // AddSelector on a document already brought up to date.
+  void InsertSelector(const std::string& name);
   bool Prepared();
 
   Parts parts_;
