@@ -22,14 +22,31 @@ TCssRoot& DocumentList::Add(const std::string& caption) {
   TCssRoot& document = documents_.Add();
   captions_.push_back(caption);
   states_.emplace_back();
+  hosts_.emplace_back();
   return document;
 }
 
 void DocumentList::Remove(int index) {
   if (index < 0 || index >= Count()) return;
+  hosts_.erase(hosts_.begin() + index);
   documents_.Remove(&documents_.Items(index));
   captions_.erase(captions_.begin() + index);
   states_.erase(states_.begin() + index);
+}
+
+HtmlHostLink& DocumentList::Attach(int index, std::shared_ptr<THTMLFileReader> reader, TStyleRec& style,
+                                   HtmlMethod method) {
+  std::unique_ptr<HtmlHostLink>& slot = hosts_.at(size_t(index));
+  slot.reset();
+  slot = std::make_unique<HtmlHostLink>(std::move(reader), style, Document(index), method);
+  return *slot;
+}
+
+void DocumentList::Detach(int index) { hosts_.at(size_t(index)).reset(); }
+
+int DocumentList::IndexOfStyle(const TStyleRec* style) const {
+  if (!style || !style->Document) return -1;
+  return IndexOf(style->Document);
 }
 
 bool DocumentList::SoleUntitled() const {

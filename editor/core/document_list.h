@@ -4,11 +4,13 @@
 // over, which one already holds a file, and which ones to ask about before
 // closing.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/core/document_editor_state.h"
+#include "editor/core/html_host_link.h"
 #include "engine/document.h"
 
 namespace stylewick {
@@ -28,8 +30,17 @@ public:
 
   // Appends a document with the caption; it is empty and unmodified.
   TCssRoot& Add(const std::string& caption);
-  // Takes the document out of the list and frees it.
+  // Takes the document out of the list and frees it (its page record released first).
   void Remove(int index);
+
+  // The page the document's stylesheet belongs to; null for none.
+  HtmlHostLink* Host(int index) const { return hosts_.at(size_t(index)).get(); }
+  // Ties the document to a record of a page, replacing any earlier tie.
+  HtmlHostLink& Attach(int index, std::shared_ptr<THTMLFileReader> reader, TStyleRec& style, HtmlMethod method);
+  // Releases the document's record; the page's reader ends with its last document.
+  void Detach(int index);
+  // The tab editing that record, -1 for none.
+  int IndexOfStyle(const TStyleRec* style) const;
 
   const std::string& Caption(int index) const { return captions_.at(index); }
   // The editor's view of the document while another one is shown.
@@ -63,6 +74,8 @@ private:
   TStylewick documents_;
   std::vector<std::string> captions_;
   std::vector<DocumentEditorState> states_;
+  // Declared after documents_: the links let go of their documents first.
+  std::vector<std::unique_ptr<HtmlHostLink>> hosts_;
 };
 
 }  // namespace stylewick
