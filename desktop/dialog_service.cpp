@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -61,6 +62,14 @@ QString QtDialogService::SaveFileName(QWidget* parent, const QString& caption, c
 
 QString QtDialogService::ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) {
   return QFileDialog::getExistingDirectory(DialogParent(parent), caption, folder);
+}
+
+std::optional<QString> QtDialogService::PromptText(QWidget* parent, const QString& caption, const QString& label,
+                                                  const QString& text) {
+  bool ok = false;
+  const QString typed = QInputDialog::getText(DialogParent(parent), caption, label, QLineEdit::Normal, text, &ok);
+  if (!ok) return std::nullopt;
+  return typed;
 }
 
 bool QtDialogService::Run(QDialog& dialog) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -25,6 +26,9 @@ public:
   virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
                                const QString& filter) = 0;
   virtual QString ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
+  // One line of text asked for under label, starting as text; nothing when cancelled.
+  virtual std::optional<QString> PromptText(QWidget* parent, const QString& caption, const QString& label,
+                                            const QString& text) = 0;
   // Runs a modal dialog of the editor's own; true when it was accepted.
   virtual bool Run(QDialog& dialog) = 0;
 };
@@ -39,6 +43,8 @@ public:
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
                        const QString& filter) override;
   QString ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) override;
+  std::optional<QString> PromptText(QWidget* parent, const QString& caption, const QString& label,
+                                    const QString& text) override;
   bool Run(QDialog& dialog) override;
 };
 

@@ -31,6 +31,14 @@ public:
   }
   QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return saveName; }
   QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
+  // The next queued text; cancelled once the queue is empty.
+  std::optional<QString> PromptText(QWidget*, const QString&, const QString& label, const QString&) override {
+    prompts << label;
+    if (texts.empty()) return std::nullopt;
+    const QString t = texts.front();
+    texts.pop_front();
+    return t;
+  }
   // The script works the dialog (clicks, selections) and returns whether it
   // was accepted; without a script the dialog is cancelled.
   bool Run(QDialog& dialog) override {
@@ -44,6 +52,8 @@ public:
   QStringList openNames;  // what the Open dialog returns
   QString openFolder;     // the folder it was opened in
   QString saveName;       // what the Save dialog returns
+  std::deque<QString> texts;  // what text prompts return
+  QStringList prompts;        // the labels of the text prompts shown
   std::function<bool(QDialog&)> script;
   int runs = 0;
   std::vector<std::pair<Kind, QString>> notices;

@@ -14,6 +14,7 @@
 #include "editor/app/document_files.h"
 #include "editor/app/document_tabs.h"
 #include "editor/app/document_view_state.h"
+#include "editor/app/html_embedding.h"
 #include "editor/app/main_actions.h"
 #include "editor/app/new_from_dialog.h"
 #include "editor/core/config/configuration_store.h"
@@ -270,9 +271,8 @@ void DocumentManager::NewFromTemplate() {
   emit stateChanged();
 }
 
-void DocumentManager::OpenPage(const std::string& path) {
-  io_->Tell(DialogService::Kind::Information,
-            FromUtf8("Opening stylesheets from HTML files is not available yet: " + path));
+void DocumentManager::OpenFromHTML(const std::string& page, const std::string& address) {
+  if (pages_) pages_->OpenFromHTML(page, address);
 }
 
 void DocumentManager::Open(const QString& folder) {
@@ -296,6 +296,13 @@ bool DocumentManager::ReloadDocument(int index) {
 bool DocumentManager::SaveDocument(int index) {
   if (index < 0 || index >= parts_.Documents->Count()) return false;
   TCssRoot& document = parts_.Documents->Document(index);
+  if (pages_ && pages_->Hosted(index)) {
+    if (index == shown_) parts_.Cycle->SyncDocument();
+    if (!pages_->Save(index)) return false;
+    viewState_->Remember(index);
+    emit stateChanged();
+    return true;
+  }
   if (document.FileName.empty()) return SaveDocumentAs(index);
   if (index == shown_) parts_.Cycle->SyncDocument();
   if (!io_->Write(document, document.FileName)) return false;
@@ -306,6 +313,24 @@ bool DocumentManager::SaveDocument(int index) {
 }
 
 bool DocumentManager::SaveDocumentAs(int index) {
+  if (index < 0 || index >= parts_.Documents->Count()) return false;
+  if (pages_ && pages_->Hosted(index)) {
+    if (index == shown_) parts_.Cycle->SyncDocument();
+    if (!pages_->SaveAs(index)) return false;
+    viewState_->Remember(index);
+    emit stateChanged();
+    return true;
+  }
+  return SaveStylesheetAs(index);
+}
+
+void DocumentManager::SetDocumentCaption(int index, const std::string& caption) {
+  parts_.Documents->SetCaption(index, caption);
+  if (index == Current()) UpdateCaption();
+  else parts_.Tabs->SetCaption(index, FromUtf8(caption));
+}
+
+bool DocumentManager::SaveStylesheetAs(int index) {
   if (index < 0 || index >= parts_.Documents->Count()) return false;
   DocumentList& list = *parts_.Documents;
   TCssRoot& document = list.Document(index);
@@ -323,10 +348,8 @@ bool DocumentManager::SaveDocumentAs(int index) {
   if (index == shown_) parts_.Cycle->SyncDocument();
   if (!io_->Write(document, path)) return false;
   recent_.Files.Add(path);
-  list.SetCaption(index, FileCaption(path));
+  SetDocumentCaption(index, FileCaption(path));
   document.SetModified(false);
-  if (index == Current()) UpdateCaption();
-  else parts_.Tabs->SetCaption(index, FromUtf8(list.Caption(index)));
   viewState_->Remember(index);
   emit stateChanged();
   return true;
@@ -337,7 +360,7 @@ void DocumentManager::ResetDocument() {
   document.Parse("");
   document.FileName.clear();
   document.BaseURL.clear();
-  document.HtmlHost = nullptr;
+  parts_.Documents->Detach(Current());
   document.FileChecksum = -1;
   parts_.Documents->EditorState(Current()) = {};
   parts_.Documents->SetCaption(Current(), "Noname");

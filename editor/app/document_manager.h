@@ -20,6 +20,7 @@ class DocumentFiles;
 class DocumentList;
 class DocumentTabs;
 class DocumentViewState;
+class HtmlEmbedding;
 class TCssRoot;
 struct TextFormat;
 
@@ -59,8 +60,10 @@ public:
   void OpenTextAsDocument(const std::string& url, const std::string& text, const TextFormat& format);
   // "New...": a template as a new document or inserted at the caret.
   void NewFromTemplate();
-  // Opens a page's stylesheets; told as not available while that is not built.
-  void OpenPage(const std::string& path);
+  // Opens a page's stylesheets; address is where a downloaded page came from.
+  void OpenFromHTML(const std::string& page, const std::string& address = {});
+  // Who opens pages and saves the documents that belong to one.
+  void SetPageHandler(HtmlEmbedding* embedding) { pages_ = embedding; }
   // "Open": the file dialog, then each chosen file.
   void Open(const QString& folder = {});
   // A file read again from disk into the document at index (told on failure).
@@ -69,6 +72,11 @@ public:
   // False when nothing was written (cancelled, or failed and told).
   bool SaveDocument(int index);
   bool SaveDocumentAs(int index);
+  // Save as of the stylesheet itself, also for a document of a page (whose
+  // record then links the new file).
+  bool SaveStylesheetAs(int index);
+  // A tab's caption, shown at once.
+  void SetDocumentCaption(int index, const std::string& caption);
   // False when the user cancelled or a save failed: the document stays open.
   bool CloseDocument(int index);
   bool CloseAllDocuments();
@@ -105,6 +113,7 @@ private:
   std::unique_ptr<DocumentViewState> viewState_;
   int shown_ = -1;  // the tab whose document the editor shows
   bool switching_ = false;
+  HtmlEmbedding* pages_ = nullptr;
 };
 
 }  // namespace stylewick

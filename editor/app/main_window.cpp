@@ -17,6 +17,7 @@
 #include "editor/app/search_commands.h"
 #include "editor/app/print_commands.h"
 #include "editor/app/full_screen_view.h"
+#include "editor/app/html_embedding.h"
 #include "editor/app/code_completion.h"
 #include "editor/app/column_ruler.h"
 #include "editor/app/bookmark_commands.h"
@@ -98,6 +99,7 @@ TForm1::~TForm1() {
   // outlives this body: the list is freed before the widgets are.
   cycle_->SetDocument(nullptr, nullptr);
   delete urls_;
+  delete pages_;
   delete files_;
   delete cycle_;
 }
@@ -219,6 +221,7 @@ FeatureParts TForm1::SharedParts() {
 
 void TForm1::BuildFeatures() {
   files_ = new DocumentManager({SharedParts(), documents_.get(), tabs_}, this);
+  pages_ = new HtmlEmbedding({SharedParts(), documents_.get()}, this);
   watcher_ = new FileWatcher(*files_, this);
   outside_ = new OutsideFiles(*files_, *editor_);
   new RecentMenus(*actions_, *files_);

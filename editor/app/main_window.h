@@ -36,6 +36,7 @@ class DocumentManager;
 class DocumentStatusBar;
 class DocumentTabs;
 class FileWatcher;
+class HtmlEmbedding;
 class InfoPanel;
 class InspectorHost;
 class MainActions;
@@ -70,6 +71,7 @@ public:
   OutsideFiles& Outside() const { return *outside_; }
   CharsetCommands& Charsets() const { return *charsets_; }
   UrlCommands& Urls() const { return *urls_; }
+  HtmlEmbedding& Pages() const { return *pages_; }
   AnalysisCycle& Cycle() const { return *cycle_; }
   DocumentList& Documents() const { return *documents_; }
   CssEditor& Editor() const { return *editor_; }
@@ -137,6 +139,7 @@ private:
   OutsideFiles* outside_ = nullptr;
   CharsetCommands* charsets_ = nullptr;
   UrlCommands* urls_ = nullptr;
+  HtmlEmbedding* pages_ = nullptr;
   TextCommands* text_ = nullptr;
   SearchCommands* search_ = nullptr;
   BookmarkCommands* bookmarks_ = nullptr;

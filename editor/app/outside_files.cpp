@@ -26,13 +26,13 @@ void OutsideFiles::OpenDropped(const QStringList& paths) {
   for (const QString& p : paths) names.push_back(ToUtf8(p));
   const DroppedFiles dropped = SortDroppedFiles(names);
   for (const std::string& path : dropped.Stylesheets) documents_.OpenDocument(path);
-  for (const std::string& path : dropped.Pages) documents_.OpenPage(path);
+  for (const std::string& path : dropped.Pages) documents_.OpenFromHTML(path);
 }
 
 void OutsideFiles::OpenArguments(const QStringList& arguments) {
   for (const QString& argument : arguments) {
     const std::string path = ToUtf8(argument);
-    if (!IsStylesheetArgument(path)) documents_.OpenPage(path);
+    if (!IsStylesheetArgument(path)) documents_.OpenFromHTML(path);
     else if (FileExists(path) || documents_.Documents().FindDocumentByFileName(ComparablePath(path)) >= 0)
       documents_.OpenDocument(path);
     else documents_.NewNamedDocument(path);

@@ -51,7 +51,7 @@ void RecentMenus::OpenRecentFile(const QString& path, bool page) {
     documents_.Io().Tell(DialogService::Kind::Information, "File " + path + " not found.");
     return;
   }
-  if (page) documents_.OpenPage(file);
+  if (page) documents_.OpenFromHTML(file);
   else documents_.OpenDocument(file);
 }
 

@@ -67,7 +67,7 @@ void UrlCommands::OnPage(const QString& url, const QByteArray& bytes) {
   }
   files_.Recent().HtmlFiles.Add(ToUtf8(QFileInfo(path).absoluteFilePath()));
   files_.Recent().Urls.Add(ToUtf8(url));
-  files_.OpenPage(ToUtf8(path));
+  files_.OpenFromHTML(ToUtf8(path), ToUtf8(url));
 }
 
 void UrlCommands::OnFailed(const QString& url, const QString& message) {

@@ -31,6 +31,10 @@ UrlOpener::~UrlOpener() {
 }
 
 void UrlOpener::Fetch(const QString& typed) {
+  Fetch(typed, RequestKindOfUrl(NormalizedUrl(typed.toStdString())));
+}
+
+void UrlOpener::Fetch(const QString& typed, UrlRequestKind kind) {
   const std::string address = NormalizedUrl(typed.toStdString());
   const QString url = FromUtf8(address);
   const QUrl target(url, QUrl::TolerantMode);
@@ -57,7 +61,7 @@ void UrlOpener::Fetch(const QString& typed) {
       reply->abort();
     }
   });
-  connect(reply, &QNetworkReply::finished, this, [this, reply, url] { Finished(reply, url); });
+  connect(reply, &QNetworkReply::finished, this, [this, reply, url, kind] { Finished(reply, url, kind); });
 }
 
 void UrlOpener::AbortAll() {
@@ -65,7 +69,7 @@ void UrlOpener::AbortAll() {
     if (reply->isRunning()) reply->abort();
 }
 
-void UrlOpener::Finished(QNetworkReply* reply, const QString& url) {
+void UrlOpener::Finished(QNetworkReply* reply, const QString& url, UrlRequestKind kind) {
   reply->deleteLater();
   --running_;
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -95,7 +99,7 @@ void UrlOpener::Finished(QNetworkReply* reply, const QString& url) {
     return;
   }
   const QByteArray body = reply->readAll();
-  if (RequestKindOfUrl(url.toStdString()) == UrlRequestKind::Stylesheet) {
+  if (kind == UrlRequestKind::Stylesheet) {
     const std::string contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
     DownloadedStylesheet sheet =
         DecodeDownloadedStylesheet(std::string_view(body.constData(), body.size()), contentType);

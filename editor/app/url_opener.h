@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include "editor/core/url_fetch.h"
 #include "engine/text_format.h"
 
 class QNetworkAccessManager;
@@ -32,6 +33,9 @@ public:
   // at once. Exactly one of the signals follows, later, with the address as
   // requested (the normalised one, also after redirects).
   void Fetch(const QString& typed);
+  // The same, for an address whose kind the caller knows (a page's linked
+  // stylesheet is a stylesheet whatever its address ends in).
+  void Fetch(const QString& typed, UrlRequestKind kind);
   // Requests still running.
   int Running() const { return running_; }
   // Ends every running request; each reports failed. Destroying the opener
@@ -39,7 +43,7 @@ public:
   void AbortAll();
 
 signals:
-  // Status 200 for an address ending in ".css".
+  // Status 200 for a stylesheet (an address ending in ".css", unless told otherwise).
   void stylesheetReady(const QString& url, const QByteArray& utf8Text, const stylewick::TextFormat& format);
   // Status 200 for any other address: the page as the server sent it.
   void pageReady(const QString& url, const QByteArray& bytes);
@@ -47,7 +51,7 @@ signals:
   void failed(const QString& url, const QString& message);
 
 private:
-  void Finished(QNetworkReply* reply, const QString& url);
+  void Finished(QNetworkReply* reply, const QString& url, UrlRequestKind kind);
 
   QNetworkAccessManager* network_;
   int timeoutMs_ = 30000;

@@ -79,6 +79,8 @@ std::vector<int> DocumentList::ModifiedDocuments() const {
 
 std::string DocumentList::SaveQuestion(int index) const {
   const std::string& name = Document(index).FileName;
+  // A stylesheet embedded in a page is named by its tab, which names the page.
+  if (name.empty() && Host(index)) return "Save changes in " + Caption(index) + "?";
   return "Save changes in " + (name.empty() ? std::string("Noname") : name) + "?";
 }
 

@@ -24,6 +24,9 @@ public:
   QStringList OpenFileNames(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
+  std::optional<QString> PromptText(QWidget*, const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
   bool Run(QDialog&) override { return false; }
 };
 

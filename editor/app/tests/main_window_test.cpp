@@ -291,9 +291,8 @@ TEST_F(MainWindowTest, DropsOpenStylesheetsIgnoreOtherFilesAndMissingRecentFiles
   Settle();
   EXPECT_EQ(TabCaptions(), QStringList{"style.CSS"});
   EXPECT_EQ(Editor().Utf8Text(), "a{}");  // opened, not dropped in as text
-  ASSERT_EQ(dialogs.notices.size(), 1u);   // the page: opening pages is not built yet
-  EXPECT_TRUE(dialogs.notices[0].second.endsWith(QString::fromStdString(page)));
-  dialogs.notices.clear();
+  EXPECT_EQ(dialogs.runs, 1);  // the page, without stylesheets, offers a new one
+  EXPECT_TRUE(dialogs.notices.empty());
 
   Files().Recent().Files.Add(Path("gone.css"));
   QMenu* recent = window->Actions().Menu("Recent files");

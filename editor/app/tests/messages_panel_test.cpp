@@ -33,6 +33,9 @@ public:
     return saveAnswer;
   }
   QString ExistingFolder(QWidget*, const QString&, const QString&) override { return {}; }
+  std::optional<QString> PromptText(QWidget*, const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
   bool Run(QDialog&) override { return false; }
 
   QString saveAnswer, saveCaption, saveFilter;
