@@ -36,11 +36,13 @@ std::vector<const TStyleRec*> StylesWithoutText(const THTMLFileReader& reader);
 // The question naming them (by href); No cancels the merge.
 std::string MergeDropsQuestion(const std::vector<const TStyleRec*>& styles);
 // "Merge styles", embed: every record goes; one embedded record holds the
-// merged text. Returns it.
+// merged text. Returns it. The tabs editing the page must be detached first
+// (TabsEditingPage); while one is not, std::logic_error is thrown and the
+// page is unchanged.
 TStyleRec& MergeEmbedded(THTMLFileReader& reader);
 // "Merge styles", link: the merged text is written to file (atomically;
 // throws FileError, and then the page is unchanged); every record goes; one
-// linked record names the file. Returns it.
+// linked record names the file. Returns it. Detached tabs as for MergeEmbedded.
 TStyleRec& MergeLinked(THTMLFileReader& reader, const std::string& file);
 
 // The local file a missing link's href names, inside the page's folder.
@@ -68,7 +70,8 @@ void RebaseHrefs(THTMLFileReader& reader, const std::string& newPageFile);
 
 // "Properties": the record follows the document's media, link type and title.
 void ApplyLinkProperties(HtmlHostLink& link);
-// The record becomes embedded: no file, no href, the text; method Embedded.
+// The record becomes embedded: no file, no href, the text, the link's media
+// and title (a style block has no link type); method Embedded.
 void MakeEmbedded(HtmlHostLink& link, const std::string& text);
 // The record links file (relative href), holding text; method Link.
 void MakeLinked(HtmlHostLink& link, const std::string& file, const std::string& text);

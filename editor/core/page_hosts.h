@@ -26,8 +26,8 @@ public:
   Opened Open(const std::string& pagePath);
   // The live reader of the page, or null.
   std::shared_ptr<THTMLFileReader> Find(const std::string& pagePath) const;
-  // The reader now writes to newPath (after Save as); later opens of either
-  // name find it under the new one.
+  // The reader now writes to newPath (after Save as); later opens of newPath
+  // find it, while the old name reads that file afresh.
   void Rename(THTMLFileReader& reader, const std::string& newPath);
   // Readers still alive.
   int Count() const;

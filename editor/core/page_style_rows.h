@@ -16,8 +16,8 @@ struct PageStyleRow {
   std::string Url;      // the href, or "Embedded"
   std::string FullUrl;  // the file name or address; empty when embedded
   std::string State;    // "Online", "Local", "Unknown" or "Text only"
-  // A file name whose type picks the row's icon ("page.css" for online and
-  // embedded rows, the file name otherwise).
+  // A file name whose type picks the row's icon: a local file's own name,
+  // else "page.css" (online, missing and embedded rows).
   std::string IconFile;
   int OpenInTab = -1;  // the tab already editing this record, -1 for none
 };
