@@ -102,7 +102,10 @@ DocumentPropertiesDialog::DocumentPropertiesDialog(DialogService& dialogs, const
 
   // Every widget exists before the first state is set.
   method_->setCurrentIndex(int(values.Method));
-  media_->setCurrentIndex(MediaChoiceIndex(values.Media));
+  // A media list the choices do not hold ("screen, print") is kept as it stands.
+  if (!values.Media.empty() && MediaChoiceIndex(values.Media) == 0) media_->addItem(FromUtf8(values.Media));
+  media_->setCurrentIndex(values.Media.empty() || MediaChoiceIndex(values.Media) > 0 ? MediaChoiceIndex(values.Media)
+                                                                                    : media_->count() - 1);
   linkType_->setCurrentIndex(values.LinkType);
   const bool html = !values.HtmlFileName.isEmpty();
   method_->setEnabled(html);

@@ -52,7 +52,7 @@ bool HostedSaving::Save(int index) {
   TCssRoot& document = parts_.Documents->Document(index);
   TStyleRec& style = link->Style();
   if (Embedded(style)) {
-    style.Text = document.Source;
+    style.Text = EmbeddedTextOf(style.Text, document.Source);
   } else if (style.Online || document.FileName.empty()) {
     // An online stylesheet has no file to write to: it gets one now.
     return SaveStylesheetAs(index);
@@ -110,7 +110,7 @@ bool HostedSaving::SavePageAs(int index) {
   // The stylesheet and the page under its current name first, then the copy.
   TStyleRec& style = link->Style();
   if (Embedded(style)) {
-    style.Text = document.Source;
+    style.Text = EmbeddedTextOf(style.Text, document.Source);
   } else if (!style.Online && !document.FileName.empty() && !parts_.Files->Io().Write(document, document.FileName)) {
     return false;
   }

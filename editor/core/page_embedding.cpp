@@ -63,6 +63,14 @@ std::string CannotCreate(const std::string& path, const std::string& reason) {
 
 std::string NewPageStylesheetText() { return ".new {\n\n}"; }
 
+std::string EmbeddedTextOf(const std::string& recordText, const std::string& documentText) {
+  const std::string_view kBlanks = " \t\r\n";
+  const size_t first = recordText.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return documentText;
+  const size_t last = recordText.find_last_not_of(kBlanks);
+  return recordText.substr(0, first) + documentText + recordText.substr(last + 1);
+}
+
 TStyleRec& AddEmbeddedStyle(THTMLFileReader& reader, const std::string& text) {
   TStyleRec& style = reader.AddStyle();
   style.Text = text;

@@ -17,6 +17,11 @@ class DocumentList;
 // ".new {", an empty line and "}": the text of a stylesheet made for a page.
 std::string NewPageStylesheetText();
 
+// The text an embedded record takes from its document. The document shows
+// the block trimmed; the blanks and line breaks that stood around it in the
+// page go back around the new text, so only what was edited changes.
+std::string EmbeddedTextOf(const std::string& recordText, const std::string& documentText);
+
 // A record for an embedded stylesheet holding text, appended to the page.
 TStyleRec& AddEmbeddedStyle(THTMLFileReader& reader, const std::string& text);
 // A record linking the stylesheet file (href relative to the page), appended.

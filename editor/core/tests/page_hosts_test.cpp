@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "editor/core/document_list.h"
 #include "editor/core/document_properties.h"
 #include "editor/core/page_embedding.h"
@@ -409,6 +411,19 @@ TEST(PageHostsSaveAs, AddsHtmlOnlyToANameWithoutExtension) {
       {"/w/page.HTML", "/w/page.HTML"},
   };
   for (const auto& [chosen, name] : cases) EXPECT_EQ(PageSaveAsName(chosen), name) << chosen;
+}
+
+// The document shows a block trimmed; what stood around it in the page goes back.
+TEST(PageHostsEmbeddedText, KeepsTheBlanksAroundTheBlock) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"\r\n  a { }\r\n", "b { }", "\r\n  b { }\r\n"},
+      {"a { }", "b { }", "b { }"},
+      {"\n", "b { }", "b { }"},  // nothing but blanks: nothing to keep
+      {"", ".new {\n\n}", ".new {\n\n}"},
+      {"\n\ta { }\n  ", "", "\n\t\n  "},
+  };
+  for (const auto& [record, document, written] : cases)
+    EXPECT_EQ(EmbeddedTextOf(record, document), written) << record;
 }
 
 // --- switching a record between embedded and linked --------------------------
