@@ -1,6 +1,6 @@
 #pragma once
-// stylewick-cli html: the stylesheets of an HTML page, listed or one of them
-// printed.
+// stylewick-cli html: the stylesheets of an HTML page, listed, one of them
+// printed, or an embedded one replaced.
 
 #include "cli/command.h"
 

@@ -2,6 +2,8 @@
 
 #include <gumbo.h>
 
+#include <cstdint>
+
 #include "services/text_util.h"
 
 namespace stylewick {
@@ -42,18 +44,34 @@ std::string RawContent(const GumboNode& element, std::string_view source) {
   return std::string(source.substr(start, end - start));
 }
 
+// Where a piece of the parser's output lies in source; unknown when it is
+// empty or points elsewhere (text the parser made up).
+SourceRange RangeOf(const GumboStringPiece& piece, std::string_view source) {
+  auto at = reinterpret_cast<uintptr_t>(piece.data), base = reinterpret_cast<uintptr_t>(source.data());
+  if (piece.length == 0 || at < base || at - base > source.size()) return {};
+  size_t begin = at - base;
+  if (piece.length > source.size() - begin) return {};
+  return {begin, begin + piece.length};
+}
+
+void ConvertAttribute(const GumboAttribute& a, DomNode& element, std::string_view source) {
+  DomAttribute& added = element.SetAttribute(a.name, a.value);
+  added.NameRange = RangeOf(a.original_name, source);
+  // Without a value the parser points the value at the name.
+  if (a.original_value.data != a.original_name.data) added.ValueRange = RangeOf(a.original_value, source);
+}
+
 std::unique_ptr<DomNode> ConvertNode(const GumboNode& node, std::string_view source) {
   switch (node.type) {
     case GUMBO_NODE_ELEMENT:
     case GUMBO_NODE_TEMPLATE: {
-      auto element = DomNode::CreateElement(ElementName(node.v.element));
-      element->SetSourceOffset(node.v.element.start_pos.offset);
-      element->SetForeign(node.v.element.tag_namespace != GUMBO_NAMESPACE_HTML);
-      const GumboVector& attributes = node.v.element.attributes;
-      for (unsigned i = 0; i < attributes.length; ++i) {
-        const auto* a = static_cast<const GumboAttribute*>(attributes.data[i]);
-        element->SetAttribute(a->name, a->value);
-      }
+      const GumboElement& e = node.v.element;
+      auto element = DomNode::CreateElement(ElementName(e));
+      element->SetSourceOffset(e.start_pos.offset);
+      element->SetTags(RangeOf(e.original_tag, source), RangeOf(e.original_end_tag, source));
+      element->SetForeign(e.tag_namespace != GUMBO_NAMESPACE_HTML);
+      for (unsigned i = 0; i < e.attributes.length; ++i)
+        ConvertAttribute(*static_cast<const GumboAttribute*>(e.attributes.data[i]), *element, source);
       return element;
     }
     case GUMBO_NODE_TEXT:
@@ -152,14 +170,15 @@ const std::string& DomNode::Attribute(std::string_view name) const {
   return kEmpty;
 }
 
-void DomNode::SetAttribute(std::string_view name, std::string value) {
+DomAttribute& DomNode::SetAttribute(std::string_view name, std::string value) {
   for (DomAttribute& a : attributes_) {
     if (EqualsNoCase(a.Name, name)) {
       a.Value = std::move(value);
-      return;
+      return a;
     }
   }
-  attributes_.push_back({std::string(name), std::move(value)});
+  attributes_.push_back({std::string(name), std::move(value), {}, {}});
+  return attributes_.back();
 }
 
 DomNode& DomNode::AppendChild(std::unique_ptr<DomNode> child) {

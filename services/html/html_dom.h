@@ -15,9 +15,21 @@ namespace stylewick {
 
 enum class DomKind : unsigned char { Document, Element, Text, CData, Comment };
 
+// Bytes [Begin, End) of the parsed text; unknown for what was not written there.
+struct SourceRange {
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
+  size_t Begin = kUnknown;
+  size_t End = kUnknown;
+  bool Known() const { return Begin != kUnknown; }
+};
+
 struct DomAttribute {
   std::string Name;
   std::string Value;
+  // Where a parsed attribute stood: its name, and its value as written, quotes
+  // included (unknown when the attribute was written without a value).
+  SourceRange NameRange;
+  SourceRange ValueRange;
 };
 
 class DomNode {
@@ -42,7 +54,7 @@ public:
   // The value, or "" when the attribute is absent.
   const std::string& Attribute(std::string_view name) const;
   // Replaces the value of an existing attribute or appends a new one.
-  void SetAttribute(std::string_view name, std::string value);
+  DomAttribute& SetAttribute(std::string_view name, std::string value);
 
   DomNode* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<DomNode>>& Children() const { return children_; }
@@ -55,6 +67,15 @@ public:
   // that were created.
   size_t SourceOffset() const { return sourceOffset_; }
   void SetSourceOffset(size_t offset) { sourceOffset_ = offset; }
+  // The start and end tags as written ("<p class=x>", "</P >"); unknown where
+  // the parser implied them. The end tag is the one that closed the element,
+  // which may be another's (a head closed by "</body>").
+  const SourceRange& StartTag() const { return startTag_; }
+  const SourceRange& EndTag() const { return endTag_; }
+  void SetTags(SourceRange startTag, SourceRange endTag) {
+    startTag_ = startTag;
+    endTag_ = endTag;
+  }
 
   // An SVG or MathML element: its content is markup even where an HTML
   // element of the same name ("style", "script") holds raw text.
@@ -71,6 +92,7 @@ private:
   std::vector<std::unique_ptr<DomNode>> children_;
   DomNode* parent_ = nullptr;
   size_t sourceOffset_ = kNoOffset;
+  SourceRange startTag_, endTag_;
   bool foreign_ = false;
 };
 

@@ -1,8 +1,10 @@
 #include "services/html/html_file_reader.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "services/file_io.h"
+#include "services/html/html_write_back.h"
 #include "services/text_util.h"
 #include "services/url.h"
 
@@ -24,16 +26,6 @@ LinkType StylesheetLinkType(const DomNode& link) {
   if (rel == "stylesheet") return LinkType::Stylesheet;
   if (rel == "alternatestylesheet") return LinkType::Alternate;
   return LinkType::None;
-}
-
-// The element whose start in the source marks where the page's body begins.
-const DomNode* BodyPart(const DomDocument& doc) {
-  if (const DomNode* html = doc.FirstElement("html")) {
-    for (const auto& child : html->Children())
-      if (child->Name() == "body" || child->Name() == "frameset") return child.get();
-  }
-  if (const DomNode* body = doc.FirstElement("body")) return body;
-  return doc.FirstElement("frameset");
 }
 
 std::unique_ptr<DomNode> StyleElement(std::string_view text, const std::string& media, const std::string& title) {
@@ -60,6 +52,32 @@ std::vector<const DomNode*> ChildrenOf(const DomNode& node) {
   std::vector<const DomNode*> children;
   for (const auto& child : node.Children()) children.push_back(child.get());
   return children;
+}
+
+struct HeadStylesheet {
+  const DomNode* Element;
+  LinkType Type;  // None for a style block
+};
+
+// The style blocks and stylesheet links among the head's children, in order.
+std::vector<HeadStylesheet> HeadStylesheets(const DomNode& head) {
+  std::vector<HeadStylesheet> found;
+  for (const DomNode* child : ChildrenOf(head)) {
+    if (!child->IsElement()) continue;
+    if (child->Name() == "style") {
+      found.push_back({child, LinkType::None});
+    } else if (child->Name() == "link") {
+      LinkType type = StylesheetLinkType(*child);
+      if (type != LinkType::None) found.push_back({child, type});
+    }
+  }
+  return found;
+}
+
+// The record's fields as they now stand in the page.
+void RememberFields(TStyleRec& rec) {
+  rec.Place.AsRead = {rec.Place.Linked ? std::string() : rec.Text, rec.FileName, rec.Href, rec.Media, rec.Title,
+                      rec.Kind};
 }
 
 }  // namespace
@@ -104,7 +122,11 @@ int THTMLFileReader::ReadFromFile(const std::string& fileName, bool& success) {
   SourceText.clear();
   StrippedHtml.clear();
   ClearStyles();
-  PageText page = ReadPageFile(fileName);
+  removed_.clear();
+  newStyles_ = {};
+  std::string bytes = ReadFileBytes(fileName);
+  PageText page = DecodePageBytes(bytes);
+  RememberBytes(bytes);
   SourceText = std::move(page.Text);
   Encoding = page.Encoding;
   ByteOrderMark = page.ByteOrderMark;
@@ -112,23 +134,18 @@ int THTMLFileReader::ReadFromFile(const std::string& fileName, bool& success) {
   std::unique_ptr<DomDocument> doc = DomDocument::Parse(SourceText);
   DomNode* head = doc ? doc->FirstElement("head") : nullptr;
   Loaded = true;
+  if (doc) newStyles_ = NewStylesPlaceOf(*doc, SourceText);
   if (!head) {
     messages_.ShowWarning(std::string("No header (") + (doc ? "1" : "2") + ") found in " + fileName +
                           ", can't read style info");
     return 0;
   }
-  for (const DomNode* child : ChildrenOf(*head)) {
-    if (!child->IsElement()) continue;
-    if (child->Name() == "style") {
-      TakeStyleElement(*child);
-    } else if (child->Name() == "link") {
-      LinkType type = StylesheetLinkType(*child);
-      if (type == LinkType::None) continue;
-      TakeLinkElement(*child, type == LinkType::Alternate);
-    } else {
-      continue;
-    }
-    head->RemoveChild(*child);
+  for (const HeadStylesheet& sheet : HeadStylesheets(*head)) {
+    if (sheet.Type == LinkType::None)
+      TakeStyleElement(*sheet.Element);
+    else
+      TakeLinkElement(*sheet.Element, sheet.Type == LinkType::Alternate);
+    head->RemoveChild(*sheet.Element);
   }
   StrippedHtml = doc->ToHtml();
   success = true;
@@ -142,6 +159,8 @@ void THTMLFileReader::TakeStyleElement(const DomNode& style) {
     rec.Text = child->Text();
     rec.Media = style.Attribute("media");
     rec.Title = style.Attribute("title");
+    rec.Place = PlaceOf(style, SourceText);
+    RememberFields(rec);
   }
 }
 
@@ -154,10 +173,7 @@ void THTMLFileReader::TakeLinkElement(const DomNode& link, bool alternate) {
 
   StylesheetLocation where = LocateStylesheet(PageFolder(), rec.Href);
   rec.FileName = where.Path;
-  if (where.Place == StylesheetPlace::Online) {
-    rec.Online = true;
-    return;
-  }
+  rec.Online = where.Place == StylesheetPlace::Online;
   if (where.Place == StylesheetPlace::Local) {
     try {
       rec.Text = ReadPageFile(where.Path).Text;
@@ -165,13 +181,15 @@ void THTMLFileReader::TakeLinkElement(const DomNode& link, bool alternate) {
       rec.Text.clear();  // unreadable counts as missing
     }
   }
-  rec.Missing = rec.Text.empty() ? 1 : 0;
+  if (!rec.Online) rec.Missing = rec.Text.empty() ? 1 : 0;
+  rec.Place = PlaceOf(link, SourceText);
+  RememberFields(rec);
 }
 
 std::string SpliceAtBody(const DomDocument& doc, std::string_view source, const CharacterFits& fits) {
   HtmlWriteOptions options;
   options.Fits = fits;
-  options.StopAt = BodyPart(doc);
+  options.StopAt = PageBodyPart(doc);
   std::string head = doc.ToHtml(options);
   if (!options.StopAt) {  // no body element: split at the text "<body" instead
     size_t at = FindNoCase(head, "<body");
@@ -180,7 +198,7 @@ std::string SpliceAtBody(const DomDocument& doc, std::string_view source, const 
 
   size_t bodyStart = 0;
   std::unique_ptr<DomDocument> original = DomDocument::Parse(source);
-  const DomNode* body = original ? BodyPart(*original) : nullptr;
+  const DomNode* body = original ? PageBodyPart(*original) : nullptr;
   if (body && body->SourceOffset() <= source.size()) {
     bodyStart = body->SourceOffset();
   } else {
@@ -190,30 +208,68 @@ std::string SpliceAtBody(const DomDocument& doc, std::string_view source, const 
   return head + std::string(source.substr(bodyStart));
 }
 
-std::string THTMLFileReader::Reassemble(bool embedAll) const {
-  std::unique_ptr<DomDocument> doc = DomDocument::Parse(StrippedHtml);
-  DomNode* head = doc ? doc->FirstElement("head") : nullptr;
-  if (!head) return StrippedHtml;
-  for (const auto& rec : styles_) {
-    if (!embedAll && !rec->FileName.empty()) {
-      std::string_view rel = rec->Kind == stylekind::Alternate ? "alternate stylesheet" : "stylesheet";
-      head->AppendChild(LinkElement(rel, rec->Href, rec->Media, rec->Title));
-    } else if (!rec->Text.empty()) {
-      head->AppendChild(StyleElement(rec->Text, rec->Media, rec->Title));
-    }
-  }
-  return SpliceAtBody(*doc, SourceText, FitsEncoding(Encoding));
+WrittenPage THTMLFileReader::Splice(bool embedAll) const {
+  std::vector<const TStyleRec*> records;
+  for (const auto& rec : styles_) records.push_back(rec.get());
+  return WriteBack(SourceText, newStyles_, records, removed_, embedAll, FitsEncoding(Encoding));
 }
+
+std::string THTMLFileReader::WrittenText() const { return Loaded ? Splice(false).Text : std::string(); }
 
 bool THTMLFileReader::WriteToFile(const std::string& fileName) {
   if (!Loaded) return false;
   std::string target = fileName.empty() ? FileName : fileName;
-  WriteFileAtomically(target, EncodePageText(Reassemble(false), Encoding, ByteOrderMark));
+  WrittenPage written = Splice(false);
+  std::string bytes = EncodePageText(written.Text, Encoding, ByteOrderMark);
+  WriteFileAtomically(target, bytes);
   FileName = target;
+  StandOn(written, bytes);
   return true;
 }
 
-std::string THTMLFileReader::HtmlWithEmbeddedStyles() const { return Loaded ? Reassemble(true) : StrippedHtml; }
+void THTMLFileReader::StandOn(const WrittenPage& written, std::string_view bytes) {
+  RememberBytes(bytes);
+  removed_.clear();
+  SourceText = written.Text;
+  std::unique_ptr<DomDocument> doc = DomDocument::Parse(SourceText);
+  DomNode* head = doc ? doc->FirstElement("head") : nullptr;
+  newStyles_ = doc ? NewStylesPlaceOf(*doc, SourceText) : NewStylesPlace{};
+  std::vector<HeadStylesheet> sheets;
+  if (head) sheets = HeadStylesheets(*head);
+  for (size_t i = 0; i < styles_.size(); ++i) {
+    TStyleRec& rec = *styles_[i];
+    rec.Place = {};
+    if (written.Elements[i] == std::string::npos) continue;
+    for (const HeadStylesheet& sheet : sheets) {
+      if (sheet.Element->SourceOffset() != written.Elements[i]) continue;
+      rec.Place = PlaceOf(*sheet.Element, SourceText);
+      RememberFields(rec);
+      break;
+    }
+  }
+  if (!head) return;
+  for (const HeadStylesheet& sheet : sheets) head->RemoveChild(*sheet.Element);
+  StrippedHtml = doc->ToHtml();
+}
+
+void THTMLFileReader::RememberBytes(std::string_view bytes) {
+  fileSize_ = bytes.size();
+  fileHash_ = std::hash<std::string_view>{}(bytes);
+}
+
+bool THTMLFileReader::HasFileChanged() const {
+  if (!Loaded || FileName.empty() || !FileExists(FileName)) return false;
+  try {
+    std::string bytes = ReadFileBytes(FileName);
+    return bytes.size() != fileSize_ || std::hash<std::string_view>{}(bytes) != fileHash_;
+  } catch (const FileError&) {
+    return true;  // there, but not readable as it was
+  }
+}
+
+std::string THTMLFileReader::HtmlWithEmbeddedStyles() const {
+  return Loaded ? Splice(true).Text : StrippedHtml;
+}
 
 std::string THTMLFileReader::MergedText() const {
   std::string merged;
@@ -227,11 +283,19 @@ TStyleRec& THTMLFileReader::AddStyle() {
   return *styles_.back();
 }
 
-void THTMLFileReader::ClearStyles() { styles_.clear(); }
+void THTMLFileReader::ClearStyles() {
+  for (const auto& rec : styles_) Forget(*rec);
+  styles_.clear();
+}
+
+void THTMLFileReader::Forget(const TStyleRec& style) {
+  if (style.Place.Known()) removed_.push_back(style.Place.Element);
+}
 
 bool THTMLFileReader::RemoveStyle(const TStyleRec& style) {
   for (auto it = styles_.begin(); it != styles_.end(); ++it) {
     if (it->get() != &style) continue;
+    Forget(style);
     styles_.erase(it);
     return true;
   }

@@ -2,7 +2,8 @@
 // An HTML page opened as the host of its stylesheets: the embedded "style"
 // blocks and the stylesheet files its "link" elements name are taken out of
 // its head as records for editing, and the page is written back with the
-// (edited) records in its head and everything from its body on as it was.
+// (edited) records spliced into its text: only the bytes of what changed
+// change.
 
 #include <cstdint>
 #include <memory>
@@ -12,11 +13,13 @@
 
 #include "services/html/html_messages.h"
 #include "services/html/html_page_text.h"
+#include "services/html/html_source_place.h"
 
 namespace stylewick {
 
 class TCssRoot;
 class THTMLFileReader;
+struct WrittenPage;
 
 namespace stylekind {
 constexpr uint8_t Persistent = 0, Preferred = 1, Alternate = 2;
@@ -42,6 +45,8 @@ struct TStyleRec {
   uint8_t Kind = stylekind::Persistent;
   std::string Title;
   THTMLFileReader* Reader = nullptr;
+  // Where the record stands in its page's SourceText; none for a new record.
+  SourcePlace Place;
 };
 
 enum class StylesheetPlace { NotFound = 0, Local = 1, Online = 2 };
@@ -67,11 +72,13 @@ public:
   std::string FileName;
   // The address the page came from when it was downloaded; set by the editor.
   std::string BaseUrl;
-  // The page's text as read (UTF-8), and the encoding it is written back in.
+  // The page's text as read, or as last written (UTF-8), and the encoding it
+  // is written back in.
   std::string SourceText;
   PageEncoding Encoding = PageEncoding::Utf8;
   bool ByteOrderMark = false;
-  // The page as HTML after every stylesheet element left its head.
+  // The page (as read, or as last written) as HTML after every stylesheet
+  // element left its head.
   std::string StrippedHtml;
   bool Loaded = false;
 
@@ -79,20 +86,33 @@ public:
   // false (after a warning) when the page cannot be searched for a head.
   // Throws FileError when the file cannot be read.
   int ReadFromFile(const std::string& fileName, bool& success);
-  // Writes the page with every record in its head, to fileName (which becomes
-  // FileName) or, when it is empty, to FileName. False when not Loaded.
-  // Throws FileError, or EncodingError when a stylesheet holds a character
-  // the page's encoding cannot hold.
+  // Writes WrittenText, in the page's encoding, to fileName (which becomes
+  // FileName) or, when it is empty, to FileName; the reader then stands on
+  // what it wrote, so the next write splices into that. False when not
+  // Loaded. Throws FileError, or EncodingError when a stylesheet holds a
+  // character the page's encoding cannot hold; either leaves the reader as it
+  // was.
   bool WriteToFile(const std::string& fileName = {});
-  // The page with every record that has a Text embedded (for the preview);
-  // StrippedHtml when not Loaded.
+  // SourceText with the records spliced in: an unchanged record keeps its
+  // bytes, a changed one has its text or attribute values replaced (its
+  // element when it turned from embedded to linked or back), a removed one
+  // its element cut, a new one a line of its own at the end of the head.
+  // Empty when not Loaded.
+  std::string WrittenText() const;
+  // Whether the page file exists and its bytes are no longer the ones this
+  // reader last read or wrote: another program changed it.
+  bool HasFileChanged() const;
+  // The page with every record that has a Text embedded at its place (for the
+  // preview), the others taken out; StrippedHtml when not Loaded.
   std::string HtmlWithEmbeddedStyles() const;
   // The Texts of all records in order, each followed by a line break.
   std::string MergedText() const;
 
   TStyleRec& AddStyle();
+  // Frees all records; their elements leave the page when it is written.
   void ClearStyles();
-  // Frees one record; false when the reader does not own it.
+  // Frees one record, whose element leaves the page when it is written;
+  // false when the reader does not own it.
   bool RemoveStyle(const TStyleRec& style);
   int StyleCount() const { return static_cast<int>(styles_.size()); }
   // Null for an index out of range.
@@ -102,12 +122,23 @@ public:
   std::string PageFolder() const;
 
 private:
-  std::string Reassemble(bool embedAll) const;
+  WrittenPage Splice(bool embedAll) const;
+  // After a write: the written page becomes the one read.
+  void StandOn(const WrittenPage& written, std::string_view bytes);
+  void RememberBytes(std::string_view bytes);
+  // A record leaves the list: its element leaves the page at the next write.
+  void Forget(const TStyleRec& style);
   void TakeStyleElement(const DomNode& style);
   void TakeLinkElement(const DomNode& link, bool alternate);
 
   HtmlMessages& messages_;
   std::vector<std::unique_ptr<TStyleRec>> styles_;
+  NewStylesPlace newStyles_;
+  // The elements of records taken out since the page was read or written.
+  std::vector<SourceRange> removed_;
+  // The page file's bytes as last read or written, told by length and hash.
+  size_t fileSize_ = 0;
+  size_t fileHash_ = 0;
 };
 
 // The page with its stylesheet elements replaced by one embedded stylesheet

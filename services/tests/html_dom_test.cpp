@@ -126,6 +126,42 @@ TEST(HtmlDom, RemembersWhereElementsBeganInTheSource) {
   EXPECT_EQ(DomNode::CreateElement("p")->SourceOffset(), DomNode::kNoOffset);
 }
 
+TEST(HtmlDom, RemembersWhereTagsAndAttributesStandInTheSource) {
+  const std::string html =
+      "<head>\r\n<STYLE Media = 'print' title>a{}</STYLE >\r\n"
+      "<link rel=stylesheet href=\"a&amp;b.css\" crossorigin=/></head>";
+  auto doc = Parse(html);
+  auto text = [&](const SourceRange& r) { return r.Known() ? html.substr(r.Begin, r.End - r.Begin) : "(unknown)"; };
+  const DomNode* head = doc->FirstElement("head");
+  const DomNode* style = doc->FirstElement("style");
+  const DomNode* link = doc->FirstElement("link");
+  EXPECT_EQ(text(head->StartTag()), "<head>");
+  EXPECT_EQ(text(head->EndTag()), "</head>");
+  EXPECT_EQ(text(style->StartTag()), "<STYLE Media = 'print' title>");
+  EXPECT_EQ(text(style->EndTag()), "</STYLE >");
+  EXPECT_EQ(text(link->StartTag()), "<link rel=stylesheet href=\"a&amp;b.css\" crossorigin=/>");
+  EXPECT_FALSE(link->EndTag().Known());
+  EXPECT_FALSE(doc->FirstElement("html")->StartTag().Known());  // implied
+
+  struct Expected {
+    const DomNode* element;
+    size_t index;
+    const char *name, *value;
+  } cases[] = {{style, 0, "Media", "'print'"},
+               {style, 1, "title", "(unknown)"},  // written without a value
+               {link, 0, "rel", "stylesheet"},
+               {link, 1, "href", "\"a&amp;b.css\""},
+               {link, 2, "crossorigin", "/"}};
+  for (const Expected& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DomAttribute& a = c.element->Attributes().at(c.index);
+    EXPECT_EQ(text(a.NameRange), c.name);
+    EXPECT_EQ(text(a.ValueRange), c.value);
+  }
+  EXPECT_EQ(link->Attribute("href"), "a&b.css");
+  EXPECT_FALSE(DomNode::CreateElement("p")->SetAttribute("a", "b").NameRange.Known());
+}
+
 TEST(HtmlDom, DeepNestingIsFlattenedInsteadOfExhaustingTheStack) {
   const int depth = DomDocument::kMaxDepth * 6;
   std::string html;

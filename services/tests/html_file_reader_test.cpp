@@ -6,6 +6,7 @@
 
 #include "services/file_io.h"
 #include "services/text_encoding.h"
+#include "services/text_util.h"
 
 namespace stylewick {
 namespace {
@@ -120,7 +121,8 @@ TEST_F(HtmlHostPage, WritesThePageBackWithItsBodyUnchanged) {
   std::string written = ReadFileBytes(Path("copy.html"));
   ASSERT_NE(written.find("<body"), std::string::npos);
   EXPECT_EQ(FromBody(written), FromBody(original_));
-  EXPECT_NE(written.find("<title>Lakeside Caf\xC3\xA9 \xE2\x80\x94 Menu</title>"), std::string::npos);
+  // Nothing changed, so nothing of the head changes either.
+  EXPECT_EQ(written, original_);
 
   // Read again, the page holds the same stylesheets in the same order.
   THTMLFileReader again(messages_);
@@ -162,14 +164,14 @@ TEST_F(HtmlHost, KeepsTheOrderOfLinksAndBlocks) {
   ASSERT_EQ(Read(reader, page), 2);
   EXPECT_EQ(reader.StyleAt(0)->Text, "a{}");
   EXPECT_EQ(reader.StyleAt(1)->Text, "b{}");
+  reader.StyleAt(1)->Text = "c{}";
   ASSERT_TRUE(reader.WriteToFile());
   std::string written = ReadFileBytes(page);
-  size_t link = written.find("<link rel=\"stylesheet\" href=\"a.css\">");
-  size_t style = written.find("<style type=\"text/css\">b{}</style>");
-  ASSERT_NE(link, std::string::npos) << written;
-  ASSERT_NE(style, std::string::npos) << written;
-  EXPECT_LT(link, style);
-  EXPECT_TRUE(written.ends_with("<body>x</body></html>"));
+  EXPECT_EQ(written, "<html><head><link rel=stylesheet href=a.css><style>c{}</style></head><body>x</body></html>");
+  THTMLFileReader again(messages_);
+  ASSERT_EQ(Read(again, page), 2);
+  EXPECT_EQ(again.StyleAt(0)->Text, "a{}");
+  EXPECT_EQ(again.StyleAt(1)->Text, "c{}");
 }
 
 struct RelCase {
@@ -306,8 +308,7 @@ TEST_F(HtmlHost, A1252PageRefusesAStylesheetItCannotHoldAndKeepsHeadCharacters) 
   Read(reader, page);
   ASSERT_TRUE(reader.WriteToFile());
   std::string written = ReadFileBytes(page);
-  EXPECT_NE(written.find("<title>a &#8594; b</title>"), std::string::npos) << written;
-  EXPECT_TRUE(written.ends_with(k1252Body));
+  EXPECT_EQ(written, original);  // the head's reference stays as written
 
   reader.StyleAt(0)->Text = "p::after { content: \"\xE2\x86\x92\" }";
   EXPECT_THROW(reader.WriteToFile(), EncodingError);
@@ -315,8 +316,8 @@ TEST_F(HtmlHost, A1252PageRefusesAStylesheetItCannotHoldAndKeepsHeadCharacters) 
 }
 
 // A NUL byte in a head's name or comment reaches the tree as U+FFFD, which
-// no reference can stand for there: a 1252 page still writes back (found by
-// fuzz/html_file_reader.cpp).
+// no reference could stand for if the head were written from the tree: a
+// 1252 page still writes back byte for byte (found by fuzz/html_file_reader.cpp).
 TEST_F(HtmlHost, A1252PageWithNulBytesInItsHeadIsWrittenBack) {
   std::string original = std::string("<html><head><meta a\0b=\"1\"><!-- x\0y --><style>a{}</style></head>", 63) +
                          k1252Body;
@@ -326,8 +327,7 @@ TEST_F(HtmlHost, A1252PageWithNulBytesInItsHeadIsWrittenBack) {
   ASSERT_EQ(reader.Encoding, PageEncoding::Windows1252);
   ASSERT_TRUE(reader.WriteToFile());
   std::string written = ReadFileBytes(page);
-  EXPECT_NE(written.find("<meta a?b=\"1\">"), std::string::npos) << written;
-  EXPECT_NE(written.find("<!-- x?y -->"), std::string::npos) << written;
+  EXPECT_EQ(written, original);  // NUL bytes and all
   EXPECT_TRUE(written.ends_with(k1252Body));
 }
 
@@ -350,8 +350,7 @@ TEST_F(HtmlHost, PagesWithoutABodyTagKeepEverythingAfterTheHead) {
     reader.StyleAt(0)->Text = "new{}";
     ASSERT_TRUE(reader.WriteToFile());
     std::string written = ReadFileBytes(page);
-    EXPECT_NE(written.find("<style type=\"text/css\">new{}</style>"), std::string::npos) << written;
-    EXPECT_EQ(written.find("old{}"), std::string::npos) << written;
+    EXPECT_EQ(written, ReplaceAll(c.page, "old{}", "new{}"));
     EXPECT_TRUE(written.ends_with(c.kept)) << written;
   }
 }
