@@ -66,6 +66,8 @@ DocumentPropertiesDialog::DocumentPropertiesDialog(DialogService& dialogs, const
   explanation_ = new QLabel(htmlGroup);
   explanation_->setObjectName("lblMethodInfo");
   explanation_->setWordWrap(true);
+  // Room for the longest explanation, so the form never squeezes it.
+  explanation_->setMinimumHeight(3 * explanation_->fontMetrics().lineSpacing());
   media_ = new QComboBox(htmlGroup);
   media_->setObjectName("cbMedia");
   Fill(media_, MediaTypeChoices());
@@ -99,6 +101,7 @@ DocumentPropertiesDialog::DocumentPropertiesDialog(DialogService& dialogs, const
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages);
   layout->addWidget(buttons);
+  setMinimumWidth(600);
 
   // Every widget exists before the first state is set.
   method_->setCurrentIndex(int(values.Method));

@@ -19,7 +19,6 @@ namespace {
 const char* const kPageSaveFilter = "Hypertext document (*.htm; html)|*.htm;*.html|Any file (*.*)|*.*";
 
 bool Embedded(const TStyleRec& style) { return style.FileName.empty(); }
-bool ShimHasFileChanged(const THTMLFileReader&) { return false; }
 
 }  // namespace
 
@@ -31,7 +30,7 @@ void HostedSaving::Tell(const std::string& text) {
 }
 
 bool HostedSaving::WritePage(THTMLFileReader& reader) {
-  if (ShimHasFileChanged(reader)) {
+  if (reader.HasFileChanged()) {
     const QString question = FromUtf8("Page " + reader.FileName +
                                       " was changed by another program since it was opened. Overwrite it?");
     if (parts_.Dialogs->Ask(parts_.Window, question, false) != DialogService::Answer::Yes) return false;
