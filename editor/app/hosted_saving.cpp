@@ -1,6 +1,7 @@
 #include "editor/app/hosted_saving.h"
 
 #include <QFileInfo>
+#include <filesystem>
 
 #include "desktop/dialog_service.h"
 #include "desktop/utf8_text.h"
@@ -55,8 +56,13 @@ bool HostedSaving::Save(int index) {
   } else if (style.Online || document.FileName.empty()) {
     // An online stylesheet has no file to write to: it gets one now.
     return SaveStylesheetAs(index);
-  } else if (!parts_.Files->Io().Write(document, document.FileName)) {
-    return false;  // the page is not written after a failed stylesheet
+  } else {
+    // A stylesheet the page missed goes back where the page links it,
+    // inside the page's folder, whose sub-folders may not exist yet.
+    std::error_code ignored;
+    if (style.Missing)
+      std::filesystem::create_directories(std::filesystem::path(document.FileName).parent_path(), ignored);
+    if (!parts_.Files->Io().Write(document, document.FileName)) return false;  // and no page write after it
   }
   if (!WritePage(link->Reader())) return false;
   document.SetModified(false);

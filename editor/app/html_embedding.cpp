@@ -69,7 +69,8 @@ void HtmlEmbedding::SetCaption(int index, const std::string& caption) {
 void HtmlEmbedding::OpenPageDialog() {
   const auto& recent = parts_.Files->Recent().HtmlFiles.Items();
   const QString folder = recent.empty() ? QString() : QFileInfo(FromUtf8(recent.front())).absolutePath();
-  const QStringList names = parts_.Dialogs->OpenFileNames(parts_.Window, tr("Open from HTML file"), folder, kPageFilter);
+  const QStringList names =
+      parts_.Dialogs->OpenFileNames(parts_.Window, tr("Open from HTML file"), folder, kPageFilter);
   if (!names.isEmpty()) OpenFromHTML(ToUtf8(names.front()));
 }
 

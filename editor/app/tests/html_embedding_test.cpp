@@ -202,6 +202,35 @@ TEST_F(HtmlEmbeddingTest, OnlineStylesheetIsDownloadedFromItsAddress) {
   EXPECT_EQ(List().Host(Files().Current())->Style().Text, "p { color: green }");
 }
 
+// Yes to "Try to download?" on a page without an address asks for one; the
+// download keeps the file's place beside the page, so Save restores it.
+TEST_F(HtmlEmbeddingTest, AMissingStylesheetDownloadedIsSavedWhereThePageLinksIt) {
+  TinyHttpServer server;
+  server.Answer("/theme.css", TinyHttpServer::Response("200 OK", "em { color: red }"));
+  const std::string page = File("page.html", "<html><head><link rel=stylesheet href=\"css/theme.css\"></head></html>");
+  ChooseRow(0);
+  dialogs.answers = {DialogService::Answer::Yes};
+  dialogs.texts = {server.Url("/theme.css")};
+  Files().OpenFromHTML(page);
+  WaitForDownload();
+  EXPECT_EQ(dialogs.prompts, QStringList{" URL"});
+  EXPECT_EQ(Text(), "em { color: red }");
+  EXPECT_EQ(Current().FileName, Path("css/theme.css"));
+  ASSERT_TRUE(Files().SaveDocument(Files().Current()));
+  EXPECT_EQ(ReadBytes(Path("css/theme.css")), "em { color: red }");
+  EXPECT_EQ(ReadBytes(page), "<html><head><link rel=stylesheet href=\"css/theme.css\"></head></html>");
+}
+
+TEST_F(HtmlEmbeddingTest, AnUnreadablePageIsToldWithItsReason) {
+  Files().OpenFromHTML(Path("nowhere/page.html"));
+  Settle();
+  ASSERT_EQ(dialogs.notices.size(), 1u);
+  EXPECT_EQ(dialogs.notices[0].first, DialogService::Kind::Error);
+  EXPECT_TRUE(dialogs.notices[0].second.contains(QString::fromStdString(Path("nowhere/page.html"))))
+      << dialogs.notices[0].second.toStdString();
+  EXPECT_EQ(Pages().Hosts().Count(), 0);
+}
+
 TEST_F(HtmlEmbeddingTest, APageWithoutStylesGetsANewEmbeddedOne) {
   const std::string page = File("bare.html", "<html><head><title>t</title></head><body></body></html>");
   dialogs.script = [](QDialog& dialog) { return qobject_cast<NoStylesDialog*>(&dialog) != nullptr; };
