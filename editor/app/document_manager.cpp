@@ -296,13 +296,7 @@ bool DocumentManager::ReloadDocument(int index) {
 bool DocumentManager::SaveDocument(int index) {
   if (index < 0 || index >= parts_.Documents->Count()) return false;
   TCssRoot& document = parts_.Documents->Document(index);
-  if (pages_ && pages_->Hosted(index)) {
-    if (index == shown_) parts_.Cycle->SyncDocument();
-    if (!pages_->Save(index)) return false;
-    viewState_->Remember(index);
-    emit stateChanged();
-    return true;
-  }
+  if (pages_ && pages_->Hosted(index)) return SaveHosted(index, false);
   if (document.FileName.empty()) return SaveDocumentAs(index);
   if (index == shown_) parts_.Cycle->SyncDocument();
   if (!io_->Write(document, document.FileName)) return false;
@@ -314,14 +308,16 @@ bool DocumentManager::SaveDocument(int index) {
 
 bool DocumentManager::SaveDocumentAs(int index) {
   if (index < 0 || index >= parts_.Documents->Count()) return false;
-  if (pages_ && pages_->Hosted(index)) {
-    if (index == shown_) parts_.Cycle->SyncDocument();
-    if (!pages_->SaveAs(index)) return false;
-    viewState_->Remember(index);
-    emit stateChanged();
-    return true;
-  }
+  if (pages_ && pages_->Hosted(index)) return SaveHosted(index, true);
   return SaveStylesheetAs(index);
+}
+
+bool DocumentManager::SaveHosted(int index, bool asNew) {
+  if (index == shown_) parts_.Cycle->SyncDocument();
+  if (!(asNew ? pages_->SaveAs(index) : pages_->Save(index))) return false;
+  viewState_->Remember(index);
+  emit stateChanged();
+  return true;
 }
 
 void DocumentManager::SetDocumentCaption(int index, const std::string& caption) {
@@ -340,9 +336,7 @@ bool DocumentManager::SaveStylesheetAs(int index) {
   if (QFileInfo(chosen).suffix().isEmpty()) chosen += ".css";
   const std::string path = ComparablePath(ToUtf8(chosen));
   if (const int other = list.FindDocumentByFileName(path); other >= 0 && other != index) {
-    // Two documents of one file would overwrite each other's saves.
-    io_->Tell(DialogService::Kind::Warning,
-              FromUtf8("File " + path + " is open in another tab. Close it before saving over it."));
+    io_->Tell(DialogService::Kind::Warning, FromUtf8(OpenInAnotherTabMessage(path)));
     return false;
   }
   if (index == shown_) parts_.Cycle->SyncDocument();

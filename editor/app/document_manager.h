@@ -106,6 +106,8 @@ private:
   // "Save changes in %s?" for a modified document: false on Cancel or a
   // failed save, true when it may be closed.
   bool AskToSave(int index);
+  // Save or Save as of a document that belongs to a page, by the page's rules.
+  bool SaveHosted(int index, bool asNew);
 
   Parts parts_;
   RecentLists recent_;

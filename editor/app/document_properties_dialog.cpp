@@ -106,9 +106,12 @@ DocumentPropertiesDialog::DocumentPropertiesDialog(DialogService& dialogs, const
   // Every widget exists before the first state is set.
   method_->setCurrentIndex(int(values.Method));
   // A media list the choices do not hold ("screen, print") is kept as it stands.
-  if (!values.Media.empty() && MediaChoiceIndex(values.Media) == 0) media_->addItem(FromUtf8(values.Media));
-  media_->setCurrentIndex(values.Media.empty() || MediaChoiceIndex(values.Media) > 0 ? MediaChoiceIndex(values.Media)
-                                                                                    : media_->count() - 1);
+  int mediaIndex = MediaChoiceIndex(values.Media);
+  if (!values.Media.empty() && mediaIndex == 0) {
+    media_->addItem(FromUtf8(values.Media));
+    mediaIndex = media_->count() - 1;
+  }
+  media_->setCurrentIndex(mediaIndex);
   linkType_->setCurrentIndex(values.LinkType);
   const bool html = !values.HtmlFileName.isEmpty();
   method_->setEnabled(html);

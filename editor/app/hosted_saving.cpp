@@ -27,14 +27,14 @@ HostedSaving::HostedSaving(const HtmlEmbedding::Parts& parts, PageHosts& hosts, 
     : QObject(parent), parts_(parts), hosts_(hosts) {}
 
 void HostedSaving::Tell(const std::string& text) {
-  parts_.Dialogs->Notify(parts_.Window, DialogService::Kind::Error, FromUtf8(text));
+  parts_.Files->Io().Tell(DialogService::Kind::Error, FromUtf8(text));
 }
 
 bool HostedSaving::WritePage(THTMLFileReader& reader) {
   if (reader.HasFileChanged()) {
     const QString question = FromUtf8("Page " + reader.FileName +
                                       " was changed by another program since it was opened. Overwrite it?");
-    if (parts_.Dialogs->Ask(parts_.Window, question, false) != DialogService::Answer::Yes) return false;
+    if (parts_.Files->Io().Ask(question, false) != DialogService::Answer::Yes) return false;
   }
   try {
     reader.WriteToFile();
@@ -46,24 +46,31 @@ bool HostedSaving::WritePage(THTMLFileReader& reader) {
   return true;
 }
 
+bool HostedSaving::SaveStylesheet(HtmlHostLink& link) {
+  TCssRoot& document = link.Document();
+  TStyleRec& style = link.Style();
+  if (Embedded(style)) {
+    style.Text = EmbeddedTextOf(style.Text, document.Source);
+    return true;
+  }
+  if (style.Online || document.FileName.empty()) return true;  // no file of its own yet
+  // A stylesheet the page missed goes back where the page links it,
+  // inside the page's folder, whose sub-folders may not exist yet.
+  std::error_code ignored;
+  if (style.Missing)
+    std::filesystem::create_directories(std::filesystem::path(document.FileName).parent_path(), ignored);
+  return parts_.Files->Io().Write(document, document.FileName);
+}
+
 bool HostedSaving::Save(int index) {
   HtmlHostLink* link = parts_.Documents->Host(index);
   if (!link) return false;
   TCssRoot& document = parts_.Documents->Document(index);
-  TStyleRec& style = link->Style();
-  if (Embedded(style)) {
-    style.Text = EmbeddedTextOf(style.Text, document.Source);
-  } else if (style.Online || document.FileName.empty()) {
-    // An online stylesheet has no file to write to: it gets one now.
-    return SaveStylesheetAs(index);
-  } else {
-    // A stylesheet the page missed goes back where the page links it,
-    // inside the page's folder, whose sub-folders may not exist yet.
-    std::error_code ignored;
-    if (style.Missing)
-      std::filesystem::create_directories(std::filesystem::path(document.FileName).parent_path(), ignored);
-    if (!parts_.Files->Io().Write(document, document.FileName)) return false;  // and no page write after it
-  }
+  const TStyleRec& style = link->Style();
+  // An online stylesheet has no file to write to: it gets one now.
+  if (!Embedded(style) && (style.Online || document.FileName.empty())) return SaveStylesheetAs(index);
+  // No page write follows a failed stylesheet write.
+  if (!SaveStylesheet(*link)) return false;
   if (!WritePage(link->Reader())) return false;
   document.SetModified(false);
   return true;
@@ -108,18 +115,12 @@ bool HostedSaving::SavePageAs(int index) {
   const std::shared_ptr<THTMLFileReader> other = hosts_.Find(newPage);
   if ((other && other.get() != &reader) || parts_.Documents->FindDocumentByFileName(newPage) >= 0) {
     parts_.Dialogs->Notify(parts_.Window, DialogService::Kind::Warning,
-                           FromUtf8("File " + newPage + " is open in another tab. Close it before saving over it."));
+                           FromUtf8(OpenInAnotherTabMessage(newPage)));
     return false;
   }
 
   // The stylesheet and the page under its current name first, then the copy.
-  TStyleRec& style = link->Style();
-  if (Embedded(style)) {
-    style.Text = EmbeddedTextOf(style.Text, document.Source);
-  } else if (!style.Online && !document.FileName.empty() && !parts_.Files->Io().Write(document, document.FileName)) {
-    return false;
-  }
-  if (!WritePage(reader)) return false;
+  if (!SaveStylesheet(*link) || !WritePage(reader)) return false;
   RebaseHrefs(reader, newPage);
   try {
     reader.WriteToFile(newPage);
@@ -134,7 +135,6 @@ bool HostedSaving::SavePageAs(int index) {
   for (int k = 0; k < parts_.Documents->Count(); ++k) {
     HtmlHostLink* host = parts_.Documents->Host(k);
     if (!host || &host->Reader() != &reader) continue;
-    host->HtmlFileName = newPage;
     std::string& preview = parts_.Documents->EditorState(k).PreviewFile;
     if (preview.empty() || ComparablePath(preview) == oldPage) preview = newPage;
     if (Embedded(host->Style())) parts_.Files->SetDocumentCaption(k, EmbeddedCaption(newPage));

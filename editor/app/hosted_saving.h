@@ -11,6 +11,7 @@
 
 namespace stylewick {
 
+class HtmlHostLink;
 class PageHosts;
 class THTMLFileReader;
 
@@ -29,6 +30,9 @@ signals:
   void hostChanged();
 
 private:
+  // The stylesheet's own part of a save: an embedded one's text into its
+  // record, a linked one to its file. False when a write failed (told).
+  bool SaveStylesheet(HtmlHostLink& link);
   // The stylesheet under a new name; the page then links it at once.
   bool SaveStylesheetAs(int index);
   bool SavePageAs(int index);

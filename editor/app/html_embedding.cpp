@@ -62,10 +62,6 @@ bool HtmlEmbedding::Hosted(int index) const {
 bool HtmlEmbedding::Save(int index) { return saving_->Save(index); }
 bool HtmlEmbedding::SaveAs(int index) { return saving_->SaveAs(index); }
 
-void HtmlEmbedding::SetCaption(int index, const std::string& caption) {
-  parts_.Files->SetDocumentCaption(index, caption);
-}
-
 void HtmlEmbedding::OpenPageDialog() {
   const auto& recent = parts_.Files->Recent().HtmlFiles.Items();
   const QString folder = recent.empty() ? QString() : QFileInfo(FromUtf8(recent.front())).absolutePath();
@@ -81,14 +77,7 @@ void HtmlEmbedding::InsertStylesheet() {
       parts_.Dialogs->OpenFileNames(parts_.Window, tr("Embed or link into HTML"), {}, kPageFilter);
   if (names.isEmpty()) return;
   parts_.Cycle->SyncDocument();
-  PageHosts::Opened opened;
-  try {
-    opened = hosts_->Open(ToUtf8(names.front()));
-  } catch (const std::exception& e) {
-    parts_.Dialogs->Notify(parts_.Window, DialogService::Kind::Error, FromUtf8(e.what()));
-    return;
-  }
-  const std::shared_ptr<THTMLFileReader> reader = opened.Reader;
+  const std::shared_ptr<THTMLFileReader> reader = opener_->ReadPage(ToUtf8(names.front())).Reader;
   if (!reader) return;
   TCssRoot& document = parts_.Documents->Document(index);
   const bool canLink = !document.FileName.empty() && FileExists(document.FileName);
@@ -96,20 +85,13 @@ void HtmlEmbedding::InsertStylesheet() {
       *parts_.Dialogs, reader->FileName, PageStyleRows(*reader, *parts_.Documents), canLink, parts_.Window);
   if (!choice) return;
 
-  if (choice->ClearChecked && !choice->Checked.empty()) {
-    std::vector<const TStyleRec*> cleared;
+  std::vector<const TStyleRec*> cleared;
+  if (choice->ClearChecked)
     for (int row : choice->Checked) cleared.push_back(reader->StyleAt(row));
-    const std::vector<int> tabs = TabsEditingStyles(cleared, *parts_.Documents, index);
-    if (!tabs.empty()) {
-      const auto answer =
-          parts_.Dialogs->Ask(parts_.Window, FromUtf8(DetachTabsQuestion(*parts_.Documents, tabs)), false);
-      if (answer != DialogService::Answer::Yes) return;
-      for (int tab : tabs) parts_.Documents->Detach(tab);
-    }
-    parts_.Documents->Detach(index);  // when its own record is cleared
-    for (const TStyleRec* style : cleared) reader->RemoveStyle(*style);
-  }
+  if (!opener_->DetachAfterAsking(TabsEditingStyles(cleared, *parts_.Documents, index))) return;
+  // Its own earlier record (perhaps among the cleared) lets go first.
   parts_.Documents->Detach(index);
+  for (const TStyleRec* style : cleared) reader->RemoveStyle(*style);
   TStyleRec& style = choice->Link ? AddLinkedStyle(*reader, ComparablePath(document.FileName), document.Source)
                                   : AddEmbeddedStyle(*reader, document.Source);
   opener_->Bind(index, reader, style, choice->Link ? HtmlMethod::Link : HtmlMethod::Embedded);
@@ -128,7 +110,7 @@ void HtmlEmbedding::ShowProperties() {
   values.Url = FromUtf8(document.BaseURL);
   values.PreviewFile = FromUtf8(parts_.Documents->EditorState(index).PreviewFile);
   if (link) {
-    values.HtmlFileName = FromUtf8(link->HtmlFileName);
+    values.HtmlFileName = FromUtf8(link->HtmlFileName());
     values.Method = link->Method;
     values.Media = link->MediaType;
     values.LinkType = link->LinkType;
@@ -146,47 +128,45 @@ void HtmlEmbedding::ApplyProperties(int index, const DocumentPropertiesValues& v
   TCssRoot& document = parts_.Documents->Document(index);
   document.BaseURL = ToUtf8(values.Url);
   parts_.Documents->EditorState(index).PreviewFile = ToUtf8(values.PreviewFile);
-  HtmlHostLink* link = parts_.Documents->Host(index);
-  if (!link) {
-    emit parts_.Files->stateChanged();
-    return;
-  }
-  link->Reader().BaseUrl = ToUtf8(values.PageUrl);
-  const std::string title = ToUtf8(values.LinkTitle);
-  if (link->MediaType != values.Media || link->LinkType != values.LinkType || link->LinkTitle != title) {
-    link->MediaType = values.Media;
-    link->LinkType = uint8_t(values.LinkType);
-    link->LinkTitle = title;
-    ApplyLinkProperties(*link);
-    document.SetModified(true);
-  }
-  if (values.Method == link->Method) {
+  if (HtmlHostLink* link = parts_.Documents->Host(index)) {
+    link->Reader().BaseUrl = ToUtf8(values.PageUrl);
+    const std::string title = ToUtf8(values.LinkTitle);
+    if (link->MediaType != values.Media || link->LinkType != values.LinkType || link->LinkTitle != title) {
+      link->MediaType = values.Media;
+      link->LinkType = uint8_t(values.LinkType);
+      link->LinkTitle = title;
+      ApplyLinkProperties(*link);
+      document.SetModified(true);
+    }
+    if (values.Method != link->Method) ChangeMethod(index, *link, values.Method);
     emit hostChanged();
-    return;
   }
-  const std::string page = link->HtmlFileName;
-  switch (values.Method) {
+  emit parts_.Files->stateChanged();
+}
+
+void HtmlEmbedding::ChangeMethod(int index, HtmlHostLink& link, HtmlMethod method) {
+  TCssRoot& document = parts_.Documents->Document(index);
+  DocumentManager& files = *parts_.Files;
+  switch (method) {
     case HtmlMethod::None:
-      parts_.Documents->Detach(index);
-      SetCaption(index, document.FileName.empty() ? parts_.Documents->NextNonameCaption()
-                                                  : FileCaption(document.FileName));
+      parts_.Documents->Detach(index);  // link is gone from here on
+      files.SetDocumentCaption(index, document.FileName.empty() ? parts_.Documents->NextNonameCaption()
+                                                                : FileCaption(document.FileName));
       break;
     case HtmlMethod::Embedded:
-      MakeEmbedded(*link, document.Source);
+      MakeEmbedded(link, document.Source);
       document.FileName.clear();  // the stylesheet now lives in the page
-      SetCaption(index, EmbeddedCaption(page));
+      files.SetDocumentCaption(index, EmbeddedCaption(link.HtmlFileName()));
       document.SetModified(true);
       break;
     case HtmlMethod::Link:
       // The record takes the file as the stylesheet is written.
-      if (parts_.Files->SaveStylesheetAs(index)) {
-        MakeLinked(*link, document.FileName, document.Source);
+      if (files.SaveStylesheetAs(index)) {
+        MakeLinked(link, document.FileName, document.Source);
         document.SetModified(true);  // the page still links the old way
       }
       break;
   }
-  emit hostChanged();
-  emit parts_.Files->stateChanged();
 }
 
 }  // namespace stylewick

@@ -4,6 +4,7 @@
 // belong to a page. Each page has one reader, shared by its documents.
 
 #include <QObject>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@ namespace stylewick {
 class DialogHtmlMessages;
 class DocumentList;
 class HostedSaving;
+class HtmlHostLink;
+enum class HtmlMethod : uint8_t;
 class PageHosts;
 class PageOpener;
 class UrlOpener;
@@ -53,7 +56,8 @@ signals:
 
 private:
   void ApplyProperties(int index, const struct DocumentPropertiesValues& values);
-  void SetCaption(int index, const std::string& caption);
+  // "Properties" moved the stylesheet into the page, out to a file, or out of the page.
+  void ChangeMethod(int index, HtmlHostLink& link, HtmlMethod method);
 
   Parts parts_;
   std::unique_ptr<DialogHtmlMessages> messages_;

@@ -5,6 +5,7 @@
 
 #include "desktop/dialog_service.h"
 #include "desktop/utf8_text.h"
+#include "editor/app/document_files.h"
 #include "editor/app/document_manager.h"
 #include "editor/app/no_styles_dialog.h"
 #include "editor/app/select_style_dialog.h"
@@ -22,6 +23,11 @@ namespace {
 
 const char* const kStylesheetFilter = "Cascading Stylesheet (*.css)|*.css|Any file (*.*)|*.*";
 
+// A stylesheet another page's record already edits stays with that page.
+std::string HeldByPageMessage(const std::string& what, const HtmlHostLink& holder) {
+  return what + " is already open as a stylesheet of page " + holder.HtmlFileName() + ".";
+}
+
 }  // namespace
 
 bool ReaderHolds(const THTMLFileReader& reader, const TStyleRec* style) {
@@ -37,17 +43,20 @@ PageOpener::PageOpener(const HtmlEmbedding::Parts& parts, PageHosts& hosts, QObj
 }
 
 void PageOpener::Tell(const std::string& text) {
-  parts_.Dialogs->Notify(parts_.Window, DialogService::Kind::Error, FromUtf8(text));
+  parts_.Files->Io().Tell(DialogService::Kind::Error, FromUtf8(text));
+}
+
+PageHosts::Opened PageOpener::ReadPage(const std::string& page) {
+  try {
+    return hosts_.Open(page);
+  } catch (const std::exception& e) {
+    Tell(e.what());
+    return {};
+  }
 }
 
 void PageOpener::OpenFromHTML(const std::string& page, const std::string& address) {
-  PageHosts::Opened opened;
-  try {
-    opened = hosts_.Open(page);
-  } catch (const std::exception& e) {
-    Tell(e.what());
-    return;
-  }
+  const PageHosts::Opened opened = ReadPage(page);
   const Reader reader = opened.Reader;
   if (!reader) return;  // no head: the reader told why
   if (opened.Fresh && !address.empty()) reader->BaseUrl = address;
@@ -70,7 +79,6 @@ void PageOpener::OpenFromHTML(const std::string& page, const std::string& addres
 
 HtmlHostLink& PageOpener::Bind(int index, const Reader& reader, TStyleRec& style, HtmlMethod method) {
   HtmlHostLink& link = parts_.Documents->Attach(index, reader, style, method);
-  link.HtmlFileName = reader->FileName;
   link.MediaType = style.Media;
   link.LinkType = style.Kind;
   link.LinkTitle = style.Title;
@@ -98,7 +106,7 @@ void PageOpener::OfferNewStylesheet(const Reader& reader) {
   const int index = parts_.Documents->FindDocumentByFileName(file);
   if (index < 0) return;
   if (const HtmlHostLink* other = parts_.Documents->Host(index)) {
-    Tell("File " + file + " is already open as a stylesheet of page " + other->HtmlFileName + ".");
+    Tell(HeldByPageMessage("File " + file, *other));
     return;
   }
   TStyleRec& style = AddLinkedStyle(*reader, file, parts_.Documents->Document(index).Source);
@@ -107,7 +115,7 @@ void PageOpener::OfferNewStylesheet(const Reader& reader) {
 
 bool PageOpener::DetachAfterAsking(const std::vector<int>& tabs) {
   if (tabs.empty()) return true;
-  const auto answer = parts_.Dialogs->Ask(parts_.Window, FromUtf8(DetachTabsQuestion(*parts_.Documents, tabs)), false);
+  const auto answer = parts_.Files->Io().Ask(FromUtf8(DetachTabsQuestion(*parts_.Documents, tabs)), false);
   if (answer != DialogService::Answer::Yes) return false;
   for (int tab : tabs) parts_.Documents->Detach(tab);
   return true;
@@ -116,7 +124,7 @@ bool PageOpener::DetachAfterAsking(const std::vector<int>& tabs) {
 TStyleRec* PageOpener::Merge(const Reader& reader, bool intoLink) {
   const std::vector<const TStyleRec*> empty = StylesWithoutText(*reader);
   if (!empty.empty() &&
-      parts_.Dialogs->Ask(parts_.Window, FromUtf8(MergeDropsQuestion(empty)), false) != DialogService::Answer::Yes)
+      parts_.Files->Io().Ask(FromUtf8(MergeDropsQuestion(empty)), false) != DialogService::Answer::Yes)
     return nullptr;
   if (!DetachAfterAsking(TabsEditingPage(*reader, *parts_.Documents))) return nullptr;
   if (!intoLink) return &MergeEmbedded(*reader);
@@ -141,7 +149,7 @@ void PageOpener::OpenStyle(const Reader& reader, TStyleRec& style, bool download
     OpenEmbedded(reader, style);
   } else if (style.Online) {
     const QString question = FromUtf8("Stylesheet " + style.Href + " is online, continue with download?");
-    if (parts_.Dialogs->Ask(parts_.Window, question, false) == DialogService::Answer::Yes)
+    if (parts_.Files->Io().Ask(question, false) == DialogService::Answer::Yes)
       Download(reader, style, style.FileName, {});
   } else if (!style.Missing) {
     OpenLocal(reader, style, style.FileName);
@@ -158,11 +166,10 @@ void PageOpener::OpenEmbedded(const Reader& reader, TStyleRec& style) {
 void PageOpener::OpenLocal(const Reader& reader, TStyleRec& style, const std::string& path) {
   const std::string file = ComparablePath(path);
   const int before = parts_.Documents->FindDocumentByFileName(file);
-  // A file another page's stylesheet already edits stays with that page.
   if (before >= 0) {
     if (const HtmlHostLink* other = parts_.Documents->Host(before)) {
       parts_.Files->ShowDocument(before);
-      Tell("File " + file + " is already open as a stylesheet of page " + other->HtmlFileName + ".");
+      Tell(HeldByPageMessage("File " + file, *other));
       return;
     }
   }
@@ -179,7 +186,7 @@ void PageOpener::OpenMissing(const Reader& reader, TStyleRec& style, bool downlo
     const QString question = FromUtf8("Local file " + style.FileName +
                                       " not found. Try to download? Click Yes to prompt for URL for style link, No "
                                       "to create a new stylesheet file or Cancel to abort");
-    answer = parts_.Dialogs->Ask(parts_.Window, question, true);
+    answer = parts_.Files->Io().Ask(question, true);
   }
   if (answer == DialogService::Answer::Cancel) return;
   if (answer == DialogService::Answer::Yes) {
@@ -221,8 +228,7 @@ void PageOpener::OnStylesheet(const QString& url, const QByteArray& bytes, const
   const std::string address = ToUtf8(url);
   if (const int open = parts_.Documents->FindDocumentByURL(address); open >= 0 && parts_.Documents->Host(open)) {
     parts_.Files->ShowDocument(open);
-    Tell("Stylesheet " + address + " is already open as a stylesheet of page " +
-         parts_.Documents->Host(open)->HtmlFileName + ".");
+    Tell(HeldByPageMessage("Stylesheet " + address, *parts_.Documents->Host(open)));
     return;
   }
   parts_.Files->OpenTextAsDocument(address, text, format);
@@ -241,7 +247,7 @@ void PageOpener::OnStylesheet(const QString& url, const QByteArray& bytes, const
 
 void PageOpener::OnFailed(const QString& url, const QString& message) {
   pending_.remove(url);
-  parts_.Dialogs->Notify(parts_.Window, DialogService::Kind::Error, message);
+  parts_.Files->Io().Tell(DialogService::Kind::Error, message);
 }
 
 }  // namespace stylewick

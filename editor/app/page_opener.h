@@ -12,10 +12,10 @@
 
 #include "editor/app/html_embedding.h"
 #include "editor/core/html_host_link.h"
+#include "editor/core/page_hosts.h"
 
 namespace stylewick {
 
-class PageHosts;
 class THTMLFileReader;
 class UrlOpener;
 struct TStyleRec;
@@ -29,9 +29,14 @@ public:
   void OpenFromHTML(const std::string& page, const std::string& address);
   UrlOpener& Fetcher() const { return *fetcher_; }
 
+  // The page's reader (shared while a document edits the page); null, after
+  // telling why, when it cannot be read.
+  PageHosts::Opened ReadPage(const std::string& page);
   // Ties the document at index to the record; the record's media, link type
   // and title become the document's, and the page its preview file.
   HtmlHostLink& Bind(int index, const std::shared_ptr<THTMLFileReader>& reader, TStyleRec& style, HtmlMethod method);
+  // Detaches the tabs after asking; false when the user said No.
+  bool DetachAfterAsking(const std::vector<int>& tabs);
 
 signals:
   void hostChanged();
@@ -53,8 +58,6 @@ private:
   void Download(const Reader& reader, TStyleRec& style, const std::string& address, const std::string& localPath);
   void OnStylesheet(const QString& url, const QByteArray& text, const TextFormat& format);
   void OnFailed(const QString& url, const QString& message);
-  // Detaches the tabs after asking; false when the user said No.
-  bool DetachAfterAsking(const std::vector<int>& tabs);
   void Tell(const std::string& text);
 
   HtmlEmbedding::Parts parts_;

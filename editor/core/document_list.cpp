@@ -18,6 +18,10 @@ std::string ComparablePath(const std::string& path) {
   return absolute.lexically_normal().string();
 }
 
+std::string OpenInAnotherTabMessage(const std::string& path) {
+  return "File " + path + " is open in another tab. Close it before saving over it.";
+}
+
 TCssRoot& DocumentList::Add(const std::string& caption) {
   TCssRoot& document = documents_.Add();
   captions_.push_back(caption);

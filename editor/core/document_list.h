@@ -19,6 +19,9 @@ namespace stylewick {
 bool IsBlankText(std::string_view text);
 // A path as file names are compared: absolute and cleaned, case kept.
 std::string ComparablePath(const std::string& path);
+// Saving over a file another tab holds is refused with this: two documents of
+// one file would overwrite each other's saves.
+std::string OpenInAnotherTabMessage(const std::string& path);
 
 class DocumentList {
 public:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "editor/core/document_list.h"
 #include "services/url.h"
 
 namespace stylewick {
@@ -28,12 +29,6 @@ std::string EscapedSegment(const std::string& segment) {
   return out;
 }
 
-fs::path CleanAbsolute(const std::string& path) {
-  std::error_code ec;
-  fs::path absolute = fs::absolute(path, ec);
-  return (ec ? fs::path(path) : absolute).lexically_normal();
-}
-
 }  // namespace
 
 HtmlHostLink::HtmlHostLink(std::shared_ptr<THTMLFileReader> reader, TStyleRec& style, TCssRoot& document,
@@ -41,7 +36,6 @@ HtmlHostLink::HtmlHostLink(std::shared_ptr<THTMLFileReader> reader, TStyleRec& s
     : Method(method), reader_(std::move(reader)), style_(&style), document_(&document) {
   style_->Document = document_;
   document_->HtmlHost = this;
-  HtmlFileName = reader_->FileName;
 }
 
 HtmlHostLink::~HtmlHostLink() {
@@ -60,9 +54,9 @@ void HtmlHostLink::StylesheetSaved(TCssRoot& document, const std::string& fileNa
 std::string RelativeHref(const std::string& pageFile, const std::string& stylesheetFile) {
   if (stylesheetFile.empty()) return {};
   if (!UrlScheme(stylesheetFile).empty()) return stylesheetFile;  // already an address
-  fs::path file = CleanAbsolute(stylesheetFile);
+  fs::path file = fs::path(ComparablePath(stylesheetFile));
   fs::path relative;
-  if (!pageFile.empty()) relative = file.lexically_relative(CleanAbsolute(pageFile).parent_path());
+  if (!pageFile.empty()) relative = file.lexically_relative(fs::path(ComparablePath(pageFile)).parent_path());
   if (relative.empty() || relative.filename().empty()) {
     // No way there from the page's folder: name the file by its full address.
     std::string url = PathToFileUrl(file.string());

@@ -30,12 +30,13 @@ public:
   const std::shared_ptr<THTMLFileReader>& SharedReader() const { return reader_; }
   TStyleRec& Style() const { return *style_; }
   TCssRoot& Document() const { return *document_; }
+  // The page's file: the reader's, which follows the page when it is saved under another name.
+  const std::string& HtmlFileName() const { return reader_->FileName; }
 
   // The record takes the saved text, the file name and its href relative to
   // the page (RelativeHref).
   void StylesheetSaved(TCssRoot& document, const std::string& fileName) override;
 
-  std::string HtmlFileName;
   HtmlMethod Method = HtmlMethod::None;
   std::string MediaType;
   uint8_t LinkType = stylekind::Persistent;

@@ -289,7 +289,7 @@ TEST_F(HtmlEmbeddingTest, SaveAsHtmlWritesTheOldPageAndACopyTheDocumentFollows) 
   // The link still names the same file from the new folder.
   EXPECT_NE(copied.find("href=\"../site/css/main.css\""), std::string::npos) << copied;
   EXPECT_EQ(TabCaptions()[Files().Current()], "[embedded] copy.html");
-  EXPECT_EQ(List().Host(Files().Current())->HtmlFileName, copy);
+  EXPECT_EQ(List().Host(Files().Current())->HtmlFileName(), copy);
   EXPECT_FALSE(Current().Modified());
 }
 

@@ -81,7 +81,7 @@ TEST_F(PageHostsSharing, TwoDocumentsOfOnePageShareItsReaderWhichEndsWithTheLast
   documents.Attach(0, reader, first, HtmlMethod::Embedded);
   documents.Attach(1, reader, second, HtmlMethod::Embedded);
   EXPECT_EQ(&documents.Host(1)->Reader(), reader.get());
-  EXPECT_EQ(documents.Host(0)->HtmlFileName, reader->FileName);
+  EXPECT_EQ(documents.Host(0)->HtmlFileName(), reader->FileName);
   std::weak_ptr<THTMLFileReader> watch = reader;
   reader.reset();  // from here on only the documents hold the page
   EXPECT_EQ(hosts.Count(), 1);
