@@ -4,12 +4,12 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/main_actions.h"
 #include "editor/app/messages_page.h"
 #include "editor/app/messages_panel.h"
-#include "editor/app/placeholder.h"
 #include "editor/core/config/config_values.h"
 
 namespace stylewick {
@@ -28,9 +28,15 @@ InfoPanel::InfoPanel(DialogService& dialogs, ConfigurationValues& values, QWidge
   setTabPosition(QTabWidget::South);
   addTab(page_, tr("Messages"));
   addTab(statusLog_, tr("Status info"));
-  addTab(Placeholder(tr("The full preview")), tr("Full preview"));
+  fullPreview_ = new QWidget;
+  fullPreview_->setObjectName("FullPreviewPage");
+  auto* previewLayout = new QVBoxLayout(fullPreview_);
+  previewLayout->setContentsMargins(0, 0, 0, 0);
+  addTab(fullPreview_, tr("Full preview"));
   setTabVisible(1, false);
-  setTabEnabled(2, false);
+  connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+    if (widget(index) == fullPreview_) emit fullPreviewChosen();
+  });
   connect(page_, &MessagesPage::outputLevelChanged, this, [this](int level) { values_.Lexer.OutputLevel = level; });
 }
 
@@ -69,6 +75,27 @@ void InfoPanel::ShowMessages() {
 void InfoPanel::ShowOutputLevel(int outputLevel) {
   page_->SetOutputLevel(outputLevel);
   ShowMessages();
+}
+
+void InfoPanel::PutFullPreview(QWidget* panel) {
+  if (panel->parentWidget() == fullPreview_) return;
+  fullPreview_->layout()->addWidget(panel);
+}
+
+void InfoPanel::SetFullPreviewShown(bool shown) {
+  const int index = indexOf(fullPreview_);
+  if (!shown && currentIndex() == index) setCurrentWidget(page_);
+  setTabVisible(index, shown);
+}
+
+bool InfoPanel::FullPreviewShown() const { return isTabVisible(indexOf(fullPreview_)); }
+
+bool InfoPanel::FullPreviewVisible() const { return isVisible() && currentWidget() == fullPreview_; }
+
+void InfoPanel::ShowFullPreview() {
+  if (!FullPreviewShown()) return;
+  if (QWidget* dock = parentWidget(); dock && !dock->isVisible()) dock->show();
+  setCurrentWidget(fullPreview_);
 }
 
 }  // namespace stylewick

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "editor/app/charset_commands.h"
 #include "editor/app/search_commands.h"
 #include "editor/app/print_commands.h"
+#include "editor/app/full_preview_panel.h"
 #include "editor/app/full_screen_view.h"
 #include "editor/app/html_embedding.h"
 #include "editor/app/code_completion.h"
@@ -38,11 +40,13 @@
 #include "editor/app/navigator_page.h"
 #include "editor/app/navigator_panel.h"
 #include "editor/app/outside_files.h"
-#include "editor/app/placeholder.h"
+#include "editor/app/page_tabs.h"
+#include "editor/app/preview_controller.h"
 #include "editor/app/property_editor_panel.h"
 #include "editor/app/quick_jump_box.h"
 #include "editor/app/recent_menus.h"
 #include "editor/app/rule_commands.h"
+#include "editor/app/selector_preview.h"
 #include "editor/app/lexer_choice.h"
 #include "editor/app/status_summary.h"
 #include "editor/app/stylesheet_tools.h"
@@ -98,6 +102,7 @@ TForm1::~TForm1() {
   // The views let go of the documents, and nothing that reaches the documents
   // outlives this body: the list is freed before the widgets are.
   cycle_->SetDocument(nullptr, nullptr);
+  delete previews_;
   delete urls_;
   delete pages_;
   delete files_;
@@ -117,11 +122,25 @@ void TForm1::BuildCentre() {
   layout->setSpacing(0);
   tabs_ = new DocumentTabs(centre);
   tabs_->setObjectName("DocumentTabs");
-  editor_ = new CssEditor(centre);
+  // The editor's pane (the ruler joins it) shares a splitter with the
+  // previews; the page tabs under it choose the arrangement.
+  pageSplitter_ = new QSplitter(Qt::Vertical, centre);
+  pageSplitter_->setObjectName("PageSplitter");
+  pageSplitter_->setChildrenCollapsible(false);
+  editorPane_ = new QWidget(pageSplitter_);
+  auto* paneLayout = new QVBoxLayout(editorPane_);
+  paneLayout->setContentsMargins(0, 0, 0, 0);
+  paneLayout->setSpacing(0);
+  editor_ = new CssEditor(editorPane_);
   editor_->setObjectName("SynEdit1");
+  paneLayout->addWidget(editor_, 1);
+  pageSplitter_->addWidget(editorPane_);
+  pageTabs_ = new PageTabs(centre);
+  fullPreview_ = new FullPreviewPanel;
   layout->addWidget(tabs_);
-  layout->addWidget(editor_, 1);
-  centreLayout_ = layout;
+  layout->addWidget(pageSplitter_, 1);
+  layout->addWidget(pageTabs_);
+  centreLayout_ = paneLayout;
   setCentralWidget(centre);
 }
 
@@ -131,8 +150,8 @@ void TForm1::BuildDocks() {
   inspector_ = new InspectorHost(SharedParts(), this);
   propertyEditor_ = new PropertyEditorPanel(dialogs_, store_.Files().Paths(), inspector_->Page());
   propertyDock_ = Dock(tr("Property editor"), "PropertyEditorDock", propertyEditor_, this);
-  selectorPreviewDock_ =
-      Dock(tr("Selector preview"), "SelectorPreviewDock", Placeholder(tr("The selector preview")), this);
+  selectorPreview_ = new SelectorPreview;
+  selectorPreviewDock_ = Dock(tr("Selector preview"), "SelectorPreviewDock", selectorPreview_, this);
   propertyInfoDock_ = Dock(tr("Property info"), "PropertyInfoDock", inspector_->InfoPanel(), this);
   info_ = new InfoPanel(dialogs_, store_.Values);
   infoDock_ = Dock(tr("Info"), "InfoDock", info_, this);
@@ -240,6 +259,11 @@ void TForm1::BuildFeatures() {
   tools_ = new StylesheetTools({SharedParts(), lexerChoice_}, this);
   RuleCommands::Parts rules{SharedParts(), propertyInfoDock_, &propertyEditor_->AtRules()};
   rules_ = new RuleCommands(rules, this);
+  pageTabs_->Arrange({pageSplitter_, editorPane_, fullPreview_, info_});
+  PreviewController::Parts previews{SharedParts(), documents_.get(), info_, infoDock_, selectorPreviewDock_,
+                                    selectorPreview_, fullPreview_, pageTabs_, pages_};
+  previews_ = new PreviewController(previews, this);
+  connect(&info_->Messages(), &MessagesPanel::positionChosen, pageTabs_, &PageTabs::ShowEditorForMessage);
   actions_->Menu("View")->addActions({tabs_->NextTabAction(), tabs_->PreviousTabAction()});
   connect(actions_->Use("actExit"), &QAction::triggered, this, &QWidget::close);
 

@@ -13,6 +13,7 @@
 class QComboBox;
 class QDockWidget;
 class QLabel;
+class QSplitter;
 class QVBoxLayout;
 
 namespace stylewick {
@@ -36,6 +37,7 @@ class DocumentManager;
 class DocumentStatusBar;
 class DocumentTabs;
 class FileWatcher;
+class FullPreviewPanel;
 class HtmlEmbedding;
 class InfoPanel;
 class InspectorHost;
@@ -45,8 +47,11 @@ class MessagesPanel;
 class NavigatorPage;
 class NavigatorPanel;
 class OutsideFiles;
+class PageTabs;
+class PreviewController;
 class PropertyEditorPanel;
 class QuickJumpBox;
+class SelectorPreview;
 class LexerChoice;
 class StatusSummary;
 class TextCommands;
@@ -98,6 +103,11 @@ public:
   EditCommands& Edits() const { return *edits_; }
   StylesheetTools& Tools() const { return *tools_; }
   RuleCommands& Rules() const { return *rules_; }
+  PreviewController& Previews() const { return *previews_; }
+  PageTabs& EditorPages() const { return *pageTabs_; }
+  FullPreviewPanel& FullPreview() const { return *fullPreview_; }
+  SelectorPreview& RulePreview() const { return *selectorPreview_; }
+  QDockWidget& SelectorPreviewDock() const { return *selectorPreviewDock_; }
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -150,6 +160,12 @@ private:
   EditCommands* edits_ = nullptr;
   StylesheetTools* tools_ = nullptr;
   RuleCommands* rules_ = nullptr;
+  PreviewController* previews_ = nullptr;
+  PageTabs* pageTabs_ = nullptr;
+  QSplitter* pageSplitter_ = nullptr;
+  QWidget* editorPane_ = nullptr;
+  FullPreviewPanel* fullPreview_ = nullptr;
+  SelectorPreview* selectorPreview_ = nullptr;
   QVBoxLayout* centreLayout_ = nullptr;
   std::unique_ptr<WindowLayout> layout_;
   QStringList startFiles_;

@@ -105,7 +105,7 @@ struct PreviewGeneratorSettings {
   bool IgnorePageAndMedia = true;
   std::string DefaultTarget = "<default>";  // "<default>", "<internal>" or a browser's name
   int DefaultUnits = 0;                     // ruler scale 0 mm .. 8 percent
-  int PreviewDocType = 0;                   // 0..6
+  int PreviewDocType = 7;                   // 0..6 as stored since the start, 7 HTML5
 };
 
 struct PrintSettings {

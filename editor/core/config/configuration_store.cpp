@@ -212,7 +212,7 @@ void VisitSettings(V& v, C& c) {
   v.Bool("IgnorePageAndMedia", g.IgnorePageAndMedia);
   v.Text("DefaultTarget", g.DefaultTarget, TextRule::NotEmpty);
   v.Int("DefaultUnits", g.DefaultUnits, 0, 8);
-  v.Int("PreviewDocType", g.PreviewDocType, 0, 6);
+  v.Int("PreviewDocType", g.PreviewDocType, 0, 7);
 
   v.Section("Print");
   v.Bool("pPrintHeader", c.Print.pPrintHeader);
