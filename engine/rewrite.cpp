@@ -369,8 +369,20 @@ int RemoveWrappers(TCustomCssRoot& document) {
   return Reparse(document, Cuts(document, [](const TCSSNode* n) { return IsWrapperToken(n); }), true);
 }
 
-std::string PreviewText(const TCustomCssRoot& document) {
+std::string PreviewText(const TCustomCssRoot& document) { return PreviewText(document, false); }
+
+std::string PreviewText(const TCustomCssRoot& document, bool removePositioning) {
   TPosArr cuts = CommentCuts(document);
+  if (removePositioning) {
+    ForEachDeclaration(document, [&](const TCssPropertyNode& p) {
+      if (ToLower(TrimView(p.Name)) != "position") return;
+      Slice s = SourceOf(document, p);
+      if (!s.valid) return;
+      size_t end = s.start + s.text.size();
+      const bool semicolon = end < document.Source.size() && document.Source[end] == ';';
+      cuts.push_back({std::string(s.text), "", p.StartPos, p.EndPos + (semicolon ? 1 : 0), p.Name});
+    });
+  }
   return cuts.empty() ? document.Source : ReplacedSource(document, std::move(cuts), true);
 }
 

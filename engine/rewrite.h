@@ -94,5 +94,9 @@ int RemoveWrappers(TCustomCssRoot& document);
 // The text the previews are made from: Source without its comments and
 // wrapper tokens. The full text is used even while blocks are folded.
 std::string PreviewText(const TCustomCssRoot& document);
+// The same; with removePositioning also without the declarations named
+// "position" (each with the ";" that ends it), so every box of the preview
+// stays in the page's flow.
+std::string PreviewText(const TCustomCssRoot& document, bool removePositioning);
 
 }  // namespace stylewick

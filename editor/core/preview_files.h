@@ -54,9 +54,20 @@ private:
     std::string Folder;
     auto operator<=>(const Key&) const = default;
   };
+  // A file as this object last wrote it: another file put in its place
+  // (another inode) is not ours to rewrite or remove.
+  struct Made {
+    std::string Path;
+    uint64_t Device = 0;
+    uint64_t Inode = 0;
+  };
+  static bool StillOurs(const Made& file);
+  static void Remember(Made& file);
+  std::string ReadyPrivateFolder();
+
   std::string runtime_;
   std::string private_;
-  std::map<Key, std::string> made_;
+  std::map<Key, Made> made_;
 };
 
 }  // namespace stylewick

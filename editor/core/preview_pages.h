@@ -60,9 +60,10 @@ struct PreviewFileRequest {
   std::string BaseFolder;
 };
 
-// The preview file's page as bytes in that file's own encoding; nullopt when
-// nothing can be shown (messages has been told why). Throws FileError when
-// the preview file cannot be read.
+// The preview file's page as bytes in that file's own encoding (UTF-8 with a
+// byte-order mark when the stylesheet holds a character that encoding
+// lacks); nullopt when nothing can be shown (messages has been told why).
+// Throws FileError when the preview file cannot be read.
 std::optional<std::string> PreviewFilePage(HtmlMessages& messages, const PreviewFileRequest& request);
 
 // The selector preview of one rule: its declarations applied to a sample, UTF-8.
@@ -75,11 +76,13 @@ using RecordText = std::function<std::optional<std::string>(const TStyleRec&)>;
 // The host page with every stylesheet that has a text embedded in its place
 // (the documents' current texts where textOf gives one) and linked ones
 // without a text kept as links; the records are not changed. A <base> to the
-// page's folder unless it has one. UTF-8.
+// page's folder unless it has one. UTF-8 with a byte-order mark, which
+// outranks any charset the page declares.
 std::string OriginalHtmlPage(const THTMLFileReader& reader, const RecordText& textOf);
 
 // page with <base href="file URL of folder/"> right after its head's start
-// tag (or at its start when it has none), unless it has a base element.
+// tag (or at its start, after a document type, when it has none), unless it
+// has a base element.
 std::string WithBaseFolder(std::string_view page, const std::string& folder);
 
 }  // namespace stylewick

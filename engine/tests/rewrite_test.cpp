@@ -205,7 +205,7 @@ const ColourCase kColourCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertColoursTest, ::testing::ValuesIn(kColourCases));
 
-enum class Cut { Comments, Wrappers, Preview };
+enum class Cut { Comments, Wrappers, Preview, PreviewUnpositioned };
 
 struct CutCase {
   Cut op;
@@ -219,8 +219,8 @@ TEST_P(CutTest, CutsAndKeepsTokensApart) {
   const CutCase& c = GetParam();
   RecordingDocument doc;
   doc.ParseText(c.input);
-  if (c.op == Cut::Preview) {
-    EXPECT_EQ(PreviewText(doc), c.expected) << c.input;
+  if (c.op == Cut::Preview || c.op == Cut::PreviewUnpositioned) {
+    EXPECT_EQ(PreviewText(doc, c.op == Cut::PreviewUnpositioned), c.expected) << c.input;
     EXPECT_EQ(doc.Source, c.input);
     return;
   }
@@ -239,6 +239,11 @@ const CutCase kCutCases[] = {
     {Cut::Wrappers, "<![CDATA[a{}]]>", "a{}"},
     {Cut::Preview, "a { color: red }", "a { color: red }"},
     {Cut::Preview, "<!--a{margin:0/**/1px}-->", "a{margin:0 1px}"},
+    // Exactly the "position" declarations go, each with its own ";"; a comment inside one goes along.
+    {Cut::PreviewUnpositioned, "a{position:absolute;color:red}b{color:red;POSITION :x/*c*/}",
+     "a{color:red}b{color:red;}"},
+    {Cut::PreviewUnpositioned, "a{ /* position: x */ position-x: 1; top: 0; position: fixed }",
+     "a{  position-x: 1; top: 0;  }"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CutTest, ::testing::ValuesIn(kCutCases));

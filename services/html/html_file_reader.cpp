@@ -211,6 +211,10 @@ std::string SpliceAtBody(const DomDocument& doc, std::string_view source, const 
 WrittenPage THTMLFileReader::Splice(bool embedAll) const {
   std::vector<const TStyleRec*> records;
   for (const auto& rec : styles_) records.push_back(rec.get());
+  return Splice(records, embedAll);
+}
+
+WrittenPage THTMLFileReader::Splice(const std::vector<const TStyleRec*>& records, bool embedAll) const {
   return WriteBack(SourceText, newStyles_, records, removed_, embedAll, FitsEncoding(Encoding));
 }
 
@@ -271,6 +275,21 @@ std::string THTMLFileReader::HtmlWithEmbeddedStyles() const {
   return Loaded ? Splice(true).Text : StrippedHtml;
 }
 
+std::string THTMLFileReader::HtmlWithEmbeddedStyles(const StyleTextOf& textOf) const {
+  if (!Loaded) return StrippedHtml;
+  // Copies take the documents' texts, so the records keep what the page holds.
+  std::vector<TStyleRec> copies;
+  copies.reserve(styles_.size());
+  for (const auto& rec : styles_) {
+    copies.push_back(*rec);
+    if (!textOf) continue;
+    if (std::optional<std::string> text = textOf(*rec)) copies.back().Text = std::move(*text);
+  }
+  std::vector<const TStyleRec*> records;
+  for (const TStyleRec& rec : copies) records.push_back(&rec);
+  return Splice(records, true).Text;
+}
+
 std::string THTMLFileReader::MergedText() const {
   std::string merged;
   for (const auto& rec : styles_) merged += rec->Text + "\n";
@@ -309,6 +328,11 @@ TStyleRec* THTMLFileReader::StyleAt(int index) const {
 
 std::string InsertStyleInfo(HtmlMessages& messages, const std::string& pageFile, std::string_view href,
                             std::string_view text, bool embed) {
+  return PageWithStyleInfo(messages, pageFile, href, text, embed).Text;
+}
+
+PageText PageWithStyleInfo(HtmlMessages& messages, const std::string& pageFile, std::string_view href,
+                           std::string_view text, bool embed) {
   PageText page = ReadPageFile(pageFile);
   std::unique_ptr<DomDocument> doc = DomDocument::Parse(page.Text);
   DomNode* head = doc ? doc->FirstElement("head") : nullptr;
@@ -326,7 +350,7 @@ std::string InsertStyleInfo(HtmlMessages& messages, const std::string& pageFile,
   } else {
     head->AppendChild(LinkElement("stylesheet", href, {}, {}));
   }
-  return SpliceAtBody(*doc, page.Text, FitsEncoding(page.Encoding));
+  return {SpliceAtBody(*doc, page.Text, FitsEncoding(page.Encoding)), page.Encoding, page.ByteOrderMark};
 }
 
 }  // namespace stylewick

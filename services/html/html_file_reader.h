@@ -6,7 +6,9 @@
 // change.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,8 +105,13 @@ public:
   // reader last read or wrote: another program changed it.
   bool HasFileChanged() const;
   // The page with every record that has a Text embedded at its place (for the
-  // preview), the others taken out; StrippedHtml when not Loaded.
+  // preview), links without one kept and empty blocks taken out; StrippedHtml
+  // when not Loaded.
   std::string HtmlWithEmbeddedStyles() const;
+  // The same with each record's text as textOf gives it (nullopt: its own);
+  // the records stay as they are.
+  using StyleTextOf = std::function<std::optional<std::string>(const TStyleRec&)>;
+  std::string HtmlWithEmbeddedStyles(const StyleTextOf& textOf) const;
   // The Texts of all records in order, each followed by a line break.
   std::string MergedText() const;
 
@@ -123,6 +130,7 @@ public:
 
 private:
   WrittenPage Splice(bool embedAll) const;
+  WrittenPage Splice(const std::vector<const TStyleRec*>& records, bool embedAll) const;
   // After a write: the written page becomes the one read.
   void StandOn(const WrittenPage& written, std::string_view bytes);
   void RememberBytes(std::string_view bytes);
@@ -147,6 +155,10 @@ private:
 // the page cannot be read.
 std::string InsertStyleInfo(HtmlMessages& messages, const std::string& pageFile, std::string_view href,
                             std::string_view text, bool embed);
+// The same with the encoding (and byte-order mark) the page was read in, so
+// that the result can be written back in it.
+PageText PageWithStyleInfo(HtmlMessages& messages, const std::string& pageFile, std::string_view href,
+                           std::string_view text, bool embed);
 
 // The head of doc written out, followed by source from where its body (or
 // frameset) begins, so the page's body is kept exactly as it was read.

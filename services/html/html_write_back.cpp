@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "services/text_util.h"
+
 namespace stylewick {
 
 namespace {
@@ -13,11 +15,16 @@ enum class Form { None, Embedded, Linked };
 
 // What a record is to become in the page. A link keeps standing while its
 // file is the one it named when read, even when that is none (a blank href).
+// The preview embeds every text; a record without one keeps its own form, so
+// an online stylesheet not fetched yet still applies through its link.
 Form WantedForm(const TStyleRec& rec, bool embedAll) {
-  if (embedAll) return rec.Text.empty() ? Form::None : Form::Embedded;
+  if (embedAll && !rec.Text.empty()) return Form::Embedded;
   const SourcePlace& place = rec.Place;
-  if (!rec.FileName.empty() || (place.Known() && place.Linked && rec.FileName == place.AsRead.FileName))
+  if (!rec.FileName.empty() || (place.Known() && place.Linked && rec.FileName == place.AsRead.FileName)) {
+    // A new link to nowhere would load the preview page itself as a stylesheet.
+    if (embedAll && !place.Known() && TrimView(rec.Href).empty()) return Form::None;
     return Form::Linked;
+  }
   return rec.Text.empty() ? Form::None : Form::Embedded;
 }
 

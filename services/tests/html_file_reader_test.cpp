@@ -147,11 +147,14 @@ TEST_F(HtmlHostPage, EmbedsEveryTextForThePreview) {
   THTMLFileReader reader(messages_);
   Read(reader, page_);
   std::string preview = reader.HtmlWithEmbeddedStyles();
-  EXPECT_EQ(preview.find("<link rel=\"stylesheet\""), std::string::npos);
+  EXPECT_EQ(preview.find("href=\"css/main.css\""), std::string::npos);
   EXPECT_NE(preview.find("<style type=\"text/css\" media=\"screen\">" + reader.StyleAt(0)->Text + "</style>"),
             std::string::npos);
   EXPECT_NE(preview.find("title=\"High Contrast\">" + reader.StyleAt(2)->Text), std::string::npos);
-  EXPECT_EQ(preview.find("normalize.css"), std::string::npos);  // no text yet
+  // No text yet: the links stay.
+  EXPECT_NE(preview.find("<link rel=\"stylesheet\" href=\"https://cdn.example.org/normalize.css\">"),
+            std::string::npos);
+  EXPECT_NE(preview.find("<link rel=\"stylesheet\" href=\"missing/gone.css\">"), std::string::npos);
   EXPECT_EQ(FromBody(preview), FromBody(original_));
   EXPECT_EQ(ReadFileBytes(page_), original_);
 }

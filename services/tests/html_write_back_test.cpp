@@ -361,10 +361,12 @@ TEST_F(WriteBack, PreviewEmbedsEveryTextWhereItsRecordStands) {
   At(reader, 1).Text = "p{}";
   reader.AddStyle().Text = "h1{}";
   reader.AddStyle().FileName = "/site/none.css";
+  // A link without a text stays a link; a new one without an href is left out.
   EXPECT_EQ(reader.HtmlWithEmbeddedStyles(),
             "<html>\n<head>\n  <title>T</title>\n"
             "  <style type=\"text/css\" media=\"screen\">a{}</style>\n"
             "  <style media='print'>p{}</style>\n"
+            "  <link rel=\"stylesheet\" href=\"b.css\" title=\"B\">\n"
             "  <style type=\"text/css\">h1{}</style>\n"
             "</head>\n<body><p>x</p></body>\n</html>\n");
   EXPECT_EQ(ReadFileBytes(page), kPage);
