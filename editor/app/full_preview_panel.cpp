@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QToolBar>
+#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,26 +18,30 @@ FullPreviewPanel::FullPreviewPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  auto* bar = new QToolBar(this);
+  // A row that shrinks with the panel, so the list stays in reach when the
+  // preview stands beside the text.
+  auto* bar = new QWidget(this);
   bar->setObjectName("FullPreviewToolbar");
-  bar->setIconSize({16, 16});
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(2, 2, 2, 2);
   tasks_ = new QToolButton(bar);
   tasks_->setText(tr("All preview tasks"));
   tasks_->setAccessibleName(tr("All preview tasks"));
-  tasks_->setIcon(QIcon::fromTheme("document-preview"));
-  tasks_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  tasks_->setToolTip(tr("All preview tasks"));
+  tasks_->setIcon(QIcon::fromTheme("document-preview", QIcon::fromTheme("view-preview")));
+  tasks_->setToolButtonStyle(tasks_->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
   tasks_->setPopupMode(QToolButton::InstantPopup);
-  bar->addWidget(tasks_);
-  bar->addSeparator();
-  auto* label = new QLabel(tr("Preview file") + ' ', bar);
-  bar->addWidget(label);
+  tasks_->setAutoRaise(true);
+  row->addWidget(tasks_);
+  auto* label = new QLabel(tr("Preview file"), bar);
+  row->addWidget(label);
   files_ = new QComboBox(bar);
   files_->setObjectName("PreviewFileList");
   files_->setAccessibleName(tr("Preview file"));
-  files_->setMinimumContentsLength(12);
+  files_->setMinimumContentsLength(8);
   files_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   label->setBuddy(files_);
-  bar->addWidget(files_);
+  row->addWidget(files_, 1);
   view_ = new PreviewView(tr("Full preview"), this);
   layout->addWidget(bar);
   layout->addWidget(view_, 1);

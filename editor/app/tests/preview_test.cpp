@@ -6,15 +6,19 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QSplitter>
+#include <QTreeWidget>
 #include <filesystem>
 
 #include "editor/app/full_preview_panel.h"
 #include "editor/app/info_panel.h"
+#include "desktop/testing/item_click.h"
 #include "editor/app/main_actions.h"
+#include "editor/app/messages_panel.h"
 #include "editor/app/page_tabs.h"
 #include "editor/app/preview_controller.h"
 #include "editor/app/preview_menu.h"
 #include "editor/app/preview_view.h"
+#include "editor/app/page_style_list.h"
 #include "editor/app/select_style_dialog.h"
 #include "editor/app/tests/main_window_fixture.h"
 #include "editor/core/document_list.h"
@@ -46,6 +50,10 @@ protected:
       else if (after && !action->isSeparator()) captions << action->text() + (action->isChecked() ? " *" : "");
     }
     return captions;
+  }
+  void Browsers(const std::string& lines) {
+    fs::create_directories(Path("config"));
+    WriteBytes(Path("config/browsers.cfg"), "[Browsers]\n" + lines);
   }
   QAction* TargetEntry(const QString& caption) const {
     for (QAction* action : window->Actions().Menu("Preview")->actions())
@@ -84,6 +92,19 @@ TEST_F(PreviewTest, PageTabsMoveTheFullPreviewBetweenInfoAndTheEditor) {
   EXPECT_NE(Pages().tabTextColor(PageTabs::SplitVertically), QColor(Qt::blue));
 }
 
+TEST_F(PreviewTest, MessageClickBringsTheEditorBackFromThePreviewPage) {
+  ASSERT_TRUE(Files().OpenDocument(File("bad.css", "a { colr: red }\n")));
+  Settle();
+  ChoosePage(PageTabs::Preview);
+  ASSERT_FALSE(Editor().isVisible());
+  MessagesPanel& messages = window->Messages();
+  ASSERT_GT(messages.topLevelItemCount(), 0);
+  ClickItem(messages, messages.topLevelItem(0));
+  Settle();
+  EXPECT_EQ(Pages().currentIndex(), PageTabs::Editor);
+  EXPECT_TRUE(Editor().isVisible());
+}
+
 TEST_F(PreviewTest, PreviewWithoutAFileAsksForOneAndListsIt) {
   Settings().PreviewOnTheFly = false;
   Settings().DefaultTarget = "<internal>";
@@ -120,7 +141,7 @@ TEST_F(PreviewTest, DocumentTypeMenuShowsAndStoresTheChoice) {
 }
 
 TEST_F(PreviewTest, PreviewMenuListsTheBrowsersAndChoosingOneMakesItTheTarget) {
-  WriteBytes(Path("config/browsers.cfg"), "[Browsers]\nFake One=/opt/fake/one\nFake Two=/opt/fake/two\n");
+  Browsers("Fake One=/opt/fake/one\nFake Two=/opt/fake/two\n");
   QStringList captions = TargetCaptions();
   ASSERT_EQ(captions.size(), 4);
   EXPECT_TRUE(captions[0].startsWith("Default (")) << qPrintable(captions[0]);
@@ -141,11 +162,11 @@ TEST_F(PreviewTest, ExternalBrowserGetsItsPageBesideTheSheetAndNothingIsLeftBehi
   const std::string noted = Path("noted.txt");
   const std::string browser = File("browser.sh", "#!/bin/sh\nprintf '%s' \"$1\" > '" + noted + "'\n");
   fs::permissions(browser, fs::perms::owner_all);
-  WriteBytes(Path("config/browsers.cfg"), "[Browsers]\nNoting=" + browser + "\n");
+  Browsers("Noting=" + browser + "\n");
   const std::string mine = File("full_dynamic_preview.html", "mine");
   ASSERT_TRUE(Files().OpenDocument(File("sheet.css", "p { color: green }\n")));
   Settings().PreviewOnTheFly = true;
-  Settings().DefaultTarget = browser;
+  Settings().DefaultTarget = "Noting";
   ChoosePage(PageTabs::SplitVertically);  // an internal page too
   Action("actPreview")->trigger();
   for (int k = 0; k < 500 && (!fs::exists(noted) || fs::file_size(noted) == 0); ++k) QTest::qWait(20);
@@ -170,7 +191,9 @@ TEST_F(PreviewTest, OriginalHtmlTabFollowsTheHostedDocument) {
                                 "<html><head><style>p { color: red }</style></head><body><p>x</p></body></html>\n");
   dialogs.script = [](QDialog& dialog) {
     auto* select = qobject_cast<SelectStyleDialog*>(&dialog);
-    return select != nullptr;
+    if (!select) return false;
+    select->List()->setCurrentItem(select->List()->topLevelItem(0));
+    return true;
   };
   Files().OpenFromHTML(page);
   Settle();

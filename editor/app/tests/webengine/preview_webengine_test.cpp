@@ -85,7 +85,16 @@ TEST_F(PreviewWebEngineTest, RuleLinkSelectsTheRuleAndOpensNoWindow) {
   ASSERT_GE(id, 0);
   const int windows = QApplication::topLevelWidgets().size();
   // A person's click: the link has target="_blank", so the engine asks for a window.
-  Run(QString("document.querySelector('a[href$=\"internal_goto_object_%1\"]').click()").arg(id));
+  const QVariantList box = Run(QString("(() => { const a = document.querySelector("
+                                       "'a[href$=\"internal_goto_object_%1\"]'); a.scrollIntoView();"
+                                       " const r = a.getBoundingClientRect(); return [r.x + 2, r.y + r.height / 2]; })()")
+                                   .arg(id))
+                               .toList();
+  ASSERT_EQ(box.size(), 2);
+  QWidget* surface = Full().View()->focusProxy();
+  ASSERT_NE(surface, nullptr);
+  const QPoint at(int(box[0].toDouble()), int(box[1].toDouble()));
+  QTest::mouseClick(surface, Qt::LeftButton, {}, at);
   EXPECT_TRUE(WaitFor([&] { return window->Cycle().SelectedNode() == id; }));
   EXPECT_TRUE(Editor().hasFocus() || QApplication::focusWidget() == &Editor());
   Settle();
