@@ -56,7 +56,7 @@ void FullPreviewPanel::ShowFileList(const QString& previewFile, bool generate) {
   files_->clear();
   files_->addItem(tr("Preview generator"));
   if (!previewFile.isEmpty()) {
-    files_->addItem(QFileInfo(previewFile).fileName(), previewFile);
+    files_->addItem(QFileInfo(previewFile).fileName());
     files_->setItemData(1, previewFile, Qt::ToolTipRole);
   }
   files_->setCurrentIndex(generate || previewFile.isEmpty() ? 0 : 1);

@@ -44,11 +44,6 @@ namespace fs = std::filesystem;
 
 const char* const kPageFilter = "HTML files (*.htm; *.html)|*.htm;*.html|All files (*.*)|*.*";
 
-bool IsFile(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && fs::is_regular_file(fs::path(path), error);
-}
-
 std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
 
 // Pages the user does not watch need no messages on every keystroke.
@@ -184,9 +179,9 @@ void PreviewController::ShowPreview(const PreviewTarget& target, bool forceGener
   parts_.Cycle->SyncDocument();
   const int index = parts_.Files->Current();
   const PreviewGeneratorSettings& settings = parts_.Store->Values.PreviewGenerator;
-  if (!settings.PreviewOnTheFly && !forceGenerate && !IsFile(parts_.Documents->EditorState(index).PreviewFile)) {
+  if (!settings.PreviewOnTheFly && !forceGenerate && !FileExists(parts_.Documents->EditorState(index).PreviewFile)) {
     if (!SelectPreviewFile(false)) return;
-    if (!IsFile(parts_.Documents->EditorState(index).PreviewFile)) return;
+    if (!FileExists(parts_.Documents->EditorState(index).PreviewFile)) return;
   }
   const bool external = target.Kind != TargetKind::Internal;
   const QString path = WriteFullPage(parts_.Files->CurrentDocument(), index, external, forceGenerate, *messages_);
@@ -211,7 +206,7 @@ QString PreviewController::WriteFullPage(TCssRoot& document, int index, bool ext
                                          HtmlMessages& messages) {
   const PreviewGeneratorSettings& settings = parts_.Store->Values.PreviewGenerator;
   const std::string previewFile = parts_.Documents->EditorState(index).PreviewFile;
-  const bool fileExists = IsFile(previewFile);
+  const bool fileExists = FileExists(previewFile);
   if (settings.PreviewOnTheFly || (!fileExists && forceGenerate)) {
     GeneratorOptions options;
     options.DocType = settings.PreviewDocType;
@@ -221,13 +216,13 @@ QString PreviewController::WriteFullPage(TCssRoot& document, int index, bool ext
     options.UseDivTags = settings.UseDivTags;
     options.DataFolder = parts_.Store->Files().Paths().DataFolder();
     options.BaseFolder = DocumentFolder(index);
-    return Write(&document, int(PreviewPageKind::Generated), options.BaseFolder, external,
+    return Write(&document, PreviewPageKind::Generated, options.BaseFolder, external,
                  GeneratedPage(document, options));
   }
   if (!fileExists) return {};
   PreviewFileRequest request;
   request.PreviewFile = previewFile;
-  request.Link = settings.StyleInsertMethod == 1 && IsFile(document.FileName);
+  request.Link = settings.StyleInsertMethod == 1 && FileExists(document.FileName);
   request.StylesheetFile = document.FileName;
   if (!request.Link) request.Text = PreviewText(document);
   request.BaseFolder = FolderOf(previewFile);
@@ -238,14 +233,14 @@ QString PreviewController::WriteFullPage(TCssRoot& document, int index, bool ext
     messages.ShowError(error.what());
   }
   if (!page) return {};
-  return Write(&document, int(PreviewPageKind::PreviewFile), request.BaseFolder, external, *page);
+  return Write(&document, PreviewPageKind::PreviewFile, request.BaseFolder, external, *page);
 }
 
-QString PreviewController::Write(const void* document, int kind, const std::string& beside, bool external,
+QString PreviewController::Write(const void* document, PreviewPageKind kind, const std::string& beside, bool external,
                                  const std::string& page) {
   try {
     written_.insert(document);
-    return FromUtf8(files_->Write(document, PreviewPageKind(kind), beside, external, page));
+    return FromUtf8(files_->Write(document, kind, beside, external, page));
   } catch (const FileError& error) {
     parts_.Dialogs->Notify(parts_.Window, DialogService::Kind::Error, FromUtf8(error.what()));
     return {};
@@ -257,17 +252,20 @@ void PreviewController::Schedule(int what) {
   if (shown_) refresh_->start();
 }
 
-// A view still loading keeps its page due; its end starts this again.
 void PreviewController::RefreshDue() {
   const int due = std::exchange(dirty_, 0);
-  auto run = [this, due](int flag, bool visible, PreviewView& view, void (PreviewController::*refresh)()) {
-    if (!(due & flag) || !visible) return;
-    if (view.Busy()) dirty_ |= flag;
-    else (this->*refresh)();
-  };
-  run(FullPage, FullVisible(), parts_.Panel->View(), &PreviewController::RefreshFull);
-  run(HostPage, HostVisible(), parts_.Tabs->OriginalView(), &PreviewController::RefreshHost);
-  run(RulePage, RuleVisible(), parts_.Selector->View(), &PreviewController::RefreshRule);
+  if (TakeDue(due, FullPage, FullVisible(), parts_.Panel->View())) RefreshFull();
+  if (TakeDue(due, HostPage, HostVisible(), parts_.Tabs->OriginalView())) RefreshHost();
+  if (TakeDue(due, RulePage, RuleVisible(), parts_.Selector->View())) RefreshRule();
+}
+
+// A page due for a view that still loads stays due; the load's end starts
+// the refresh again.
+bool PreviewController::TakeDue(int due, int page, bool visible, const PreviewView& view) {
+  if (!(due & page) || !visible) return false;
+  if (!view.Busy()) return true;
+  dirty_ |= page;
+  return false;
 }
 
 bool PreviewController::FullVisible() const {
@@ -295,8 +293,8 @@ void PreviewController::RefreshHost() {
     const int at = documents.IndexOfStyle(&record);
     return at < 0 ? std::nullopt : std::optional<std::string>(PreviewText(documents.Document(at)));
   });
-  const QString path = Write(&link->Document(), int(PreviewPageKind::OriginalHtml), FolderOf(link->HtmlFileName()),
-                             false, page);
+  const QString path =
+      Write(&link->Document(), PreviewPageKind::OriginalHtml, link->Reader().PageFolder(), false, page);
   if (!path.isEmpty()) parts_.Tabs->OriginalView().Load(path);
 }
 
@@ -309,7 +307,7 @@ void PreviewController::RefreshRule() {
   if (!IsExactRule(node)) return;
   const int index = parts_.Files->Current();
   const std::string folder = DocumentFolder(index);
-  const QString path = Write(document, int(PreviewPageKind::Selector), folder, false,
+  const QString path = Write(document, PreviewPageKind::Selector, folder, false,
                              SelectorPreviewPage(static_cast<const TCssSelectorNode&>(*node), folder));
   if (!path.isEmpty()) parts_.Selector->View().Load(path);
 }
@@ -317,7 +315,7 @@ void PreviewController::RefreshRule() {
 void PreviewController::ShowFileList() {
   const int index = parts_.Files->Current();
   const std::string file = index >= 0 ? parts_.Documents->EditorState(index).PreviewFile : std::string();
-  parts_.Panel->ShowFileList(IsFile(file) ? FromUtf8(file) : QString(),
+  parts_.Panel->ShowFileList(FileExists(file) ? FromUtf8(file) : QString(),
                              parts_.Store->Values.PreviewGenerator.PreviewOnTheFly);
 }
 
@@ -348,8 +346,8 @@ void PreviewController::ForgetClosedDocuments() {
 std::string PreviewController::DocumentFolder(int index) const {
   if (index < 0 || index >= parts_.Documents->Count()) return {};
   const TCssRoot& document = parts_.Documents->Document(index);
-  if (IsFile(document.FileName)) return FolderOf(document.FileName);
-  if (const HtmlHostLink* link = parts_.Documents->Host(index)) return FolderOf(link->HtmlFileName());
+  if (FileExists(document.FileName)) return FolderOf(document.FileName);
+  if (const HtmlHostLink* link = parts_.Documents->Host(index)) return link->Reader().PageFolder();
   return {};
 }
 

@@ -27,6 +27,7 @@ class HtmlEmbedding;
 class InfoPanel;
 class PageTabs;
 class PreviewFiles;
+enum class PreviewPageKind;
 class PreviewMenu;
 class PreviewView;
 class QtShellAccess;
@@ -76,6 +77,7 @@ private:
   QString WriteFullPage(TCssRoot& document, int index, bool external, bool forceGenerate, HtmlMessages& messages);
   void Schedule(int what);
   void RefreshDue();
+  bool TakeDue(int due, int page, bool visible, const PreviewView& view);
   void RefreshFull();
   void RefreshHost();
   void RefreshRule();
@@ -90,7 +92,8 @@ private:
   // The folder the document's relative addresses start from; empty for none.
   std::string DocumentFolder(int index) const;
   // Writes a page, telling a failure; empty then.
-  QString Write(const void* document, int kind, const std::string& beside, bool external, const std::string& page);
+  QString Write(const void* document, PreviewPageKind kind, const std::string& beside, bool external,
+                const std::string& page);
 
   Parts parts_;
   std::unique_ptr<PreviewFiles> files_;

@@ -23,7 +23,6 @@ PreviewMenu::PreviewMenu(MainActions& actions, ConfigurationStore& store, QObjec
   connect(handler_, &HtmlHandlerLookup::answered, this, [this] {
     if (menu_->isVisible()) Rebuild();
   });
-  Rebuild();
 }
 
 void PreviewMenu::AskHandler() { handler_->Ask(); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/core/internal_goto_index.h"
 #include "engine/css_root.h"
 #include "engine/preview_page.h"
 #include "engine/rewrite.h"
@@ -47,10 +48,15 @@ constexpr const char* kParagraphStyle = "font-family: Verdana; font-size: 12px; 
 // A UTF-8 page says so with the mark, which outranks any charset it declares.
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-std::string BaseElement(const std::string& folder) {
+// The file URL of path made absolute and clean.
+std::string FileUrlOf(const std::string& path) {
   std::error_code ec;
-  std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
-  std::string url = PathToFileUrl(ec ? folder : absolute.lexically_normal().string());
+  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return PathToFileUrl(ec ? path : absolute.lexically_normal().string());
+}
+
+std::string BaseElement(const std::string& folder) {
+  std::string url = FileUrlOf(folder);
   if (url.empty() || url.back() != '/') url += '/';
   return "<base href=\"" + EscapeHtmlAttribute(url) + "\">";
 }
@@ -102,7 +108,7 @@ void AppendRuleSample(std::string& page, const TCssSelectorNode& rule, const TSi
   page += "<p id=\"id_" + id + "\" style=\"" + kParagraphStyle + "\"><b>" + SelectorKindName(first.Kind) +
           "</b><br />\n";
   if (!first.Element.empty()) page += "Element name: " + EscapeHtmlText(first.Element) + "<br />\n";
-  page += "Selector text: <a href=\"internal_goto_object_" + id + "\" target=\"_blank\">" +
+  page += "Selector text: <a href=\"" + std::string(kInternalGotoPrefix) + id + "\" target=\"_blank\">" +
           EscapeHtmlText(Trim(rule.Text)) + "</a></p>\n";
 
   const bool isClass = first.Kind == selectorkind::Universal && !first.Name.empty();
@@ -148,12 +154,8 @@ std::string GeneratedPage(const TCustomCssRoot& document, const GeneratorOptions
 
 std::optional<std::string> PreviewFilePage(HtmlMessages& messages, const PreviewFileRequest& request) {
   std::string href;
-  if (request.Link) {
-    // Absolute, so that no <base> of the page leads it elsewhere.
-    std::error_code ec;
-    std::filesystem::path file = std::filesystem::absolute(request.StylesheetFile, ec);
-    href = PathToFileUrl(ec ? request.StylesheetFile : file.lexically_normal().string());
-  }
+  // Absolute, so that no <base> of the page leads it elsewhere.
+  if (request.Link) href = FileUrlOf(request.StylesheetFile);
   PageText page = PageWithStyleInfo(messages, request.PreviewFile, href, request.Link ? "" : request.Text,
                                     !request.Link);
   if (page.Text.empty()) return std::nullopt;
@@ -176,7 +178,7 @@ std::string SelectorPreviewPage(const TCssSelectorNode& rule, const std::string&
   return Join(lines, "\n");
 }
 
-std::string OriginalHtmlPage(const THTMLFileReader& reader, const RecordText& textOf) {
+std::string OriginalHtmlPage(const THTMLFileReader& reader, const THTMLFileReader::StyleTextOf& textOf) {
   std::string page = reader.HtmlWithEmbeddedStyles(textOf);
   std::string folder = reader.PageFolder();
   if (!folder.empty()) page = WithBaseFolder(page, folder);

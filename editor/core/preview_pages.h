@@ -5,18 +5,17 @@
 // document with the edited stylesheets embedded. Where the pages are written
 // is PreviewFiles' business; showing them is the window's.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "services/html/html_file_reader.h"
 
 namespace stylewick {
 
 class HtmlMessages;
 class TCssSelectorNode;
 class TCustomCssRoot;
-class THTMLFileReader;
-struct TStyleRec;
 
 // Document types of generated pages: 0 to 6 as stored since the first
 // version, 7 the HTML5 type, the default (0 is quirks mode, which renders
@@ -69,16 +68,14 @@ std::optional<std::string> PreviewFilePage(HtmlMessages& messages, const Preview
 // The selector preview of one rule: its declarations applied to a sample, UTF-8.
 std::string SelectorPreviewPage(const TCssSelectorNode& rule, const std::string& baseFolder);
 
-// The text an open document holds for a record of the page; nullopt keeps
-// the record's own.
-using RecordText = std::function<std::optional<std::string>(const TStyleRec&)>;
-
 // The host page with every stylesheet that has a text embedded in its place
 // (the documents' current texts where textOf gives one) and linked ones
 // without a text kept as links; the records are not changed. A <base> to the
 // page's folder unless it has one. UTF-8 with a byte-order mark, which
 // outranks any charset the page declares.
-std::string OriginalHtmlPage(const THTMLFileReader& reader, const RecordText& textOf);
+// textOf gives the text an open document holds for a record (nullopt: the
+// record's own).
+std::string OriginalHtmlPage(const THTMLFileReader& reader, const THTMLFileReader::StyleTextOf& textOf);
 
 // page with <base href="file URL of folder/"> right after its head's start
 // tag (or at its start, after a document type, when it has none), unless it

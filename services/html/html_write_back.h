@@ -21,7 +21,8 @@ struct WrittenPage {
 
 // removed: the elements of records taken out of the list. embedAll (the
 // preview): every record with a Text becomes an embedded block; the others
-// keep their own form (a link stays a link, an empty block goes). fits: which characters attribute values may hold as they are.
+// keep their own form (a link stays a link, an empty block goes). fits:
+// which characters attribute values may hold as they are.
 WrittenPage WriteBack(std::string_view source, const NewStylesPlace& newStyles,
                       const std::vector<const TStyleRec*>& records, const std::vector<SourceRange>& removed,
                       bool embedAll, const CharacterFits& fits);
