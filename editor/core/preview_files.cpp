@@ -73,10 +73,15 @@ PreviewFiles::~PreviewFiles() {
   }
 }
 
+namespace {
+int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + int64_t(t.tv_nsec); }
+}  // namespace
+
 bool PreviewFiles::StillOurs(const Made& file) {
   struct stat st {};
   return ::lstat(file.Path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_dev) == file.Device &&
-         uint64_t(st.st_ino) == file.Inode;
+         uint64_t(st.st_ino) == file.Inode && int64_t(st.st_size) == file.Size &&
+         Nanoseconds(st.st_mtim) == file.ModifiedNs && Nanoseconds(st.st_ctim) == file.ChangedNs;
 }
 
 void PreviewFiles::Remember(Made& file) {
@@ -84,6 +89,9 @@ void PreviewFiles::Remember(Made& file) {
   if (::lstat(file.Path.c_str(), &st) != 0) throw FileError(file.Path, "read the state of", ErrnoText(errno));
   file.Device = uint64_t(st.st_dev);
   file.Inode = uint64_t(st.st_ino);
+  file.Size = int64_t(st.st_size);
+  file.ModifiedNs = Nanoseconds(st.st_mtim);
+  file.ChangedNs = Nanoseconds(st.st_ctim);
 }
 
 std::string PreviewFiles::ReadyPrivateFolder() {
@@ -117,7 +125,7 @@ std::string PreviewFiles::Write(const void* document, PreviewPageKind kind, cons
     }
     made_.erase(it);  // gone, or someone else's now: left alone
   }
-  Made file{CreateUniqueFile(folder, PreviewPageStem(kind), beside ? 0666 : 0600), 0, 0};
+  Made file{CreateUniqueFile(folder, PreviewPageStem(kind), beside ? 0666 : 0600)};
   try {
     WriteFileAtomically(file.Path, bytes);
     Remember(file);

@@ -54,12 +54,17 @@ private:
     std::string Folder;
     auto operator<=>(const Key&) const = default;
   };
-  // A file as this object last wrote it: another file put in its place
-  // (another inode) is not ours to rewrite or remove.
+  // A file as this object last wrote it: another file put in its place is
+  // not ours to rewrite or remove. The inode alone does not tell: a file
+  // system may hand a deleted file's inode number to the next new file, so
+  // its size and change times must match too.
   struct Made {
     std::string Path;
     uint64_t Device = 0;
     uint64_t Inode = 0;
+    int64_t Size = -1;
+    int64_t ModifiedNs = 0;
+    int64_t ChangedNs = 0;
   };
   static bool StillOurs(const Made& file);
   static void Remember(Made& file);
