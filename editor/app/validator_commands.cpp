@@ -32,6 +32,8 @@ ValidatorCommands::~ValidatorCommands() {
   if (request_) request_->Detach();
 }
 
+bool ValidatorCommands::Running() const { return !request_.isNull(); }
+
 ValidatorSettings& ValidatorCommands::Settings() const { return parts_.Store->Values.W3C; }
 
 void ValidatorCommands::EditOptions() {

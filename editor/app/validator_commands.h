@@ -35,7 +35,7 @@ public:
   void Validate();
   // Ends the running validation without a word.
   void Abort();
-  bool Running() const { return request_ != nullptr; }
+  bool Running() const;
 
   HttpClient& Client() const { return *client_; }
   // Null until the first validation.

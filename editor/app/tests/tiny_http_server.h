@@ -28,6 +28,8 @@ public:
       while (QTcpSocket* socket = server_.nextPendingConnection()) {
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Serve(socket); });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        // A later socket may get the same address.
+        QObject::connect(socket, &QObject::destroyed, this, [this, socket] { requests_.remove(socket); });
       }
     });
   }
@@ -81,10 +83,11 @@ private:
     });
   }
 
-  QTcpServer server_;
   QMap<QByteArray, Reply> answers_;
   QMap<QTcpSocket*, QByteArray> requests_;
   QList<QByteArray> received_;
+  // Last, so it goes first: its sockets report their end into requests_.
+  QTcpServer server_;
 };
 
 }  // namespace stylewick

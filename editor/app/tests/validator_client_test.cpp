@@ -1,5 +1,6 @@
 // The online validator against a validation service on 127.0.0.1.
 #include <QAction>
+#include <QDockWidget>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QNetworkReply>
 #include <QPushButton>
 
+#include "desktop/utf8_text.h"
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/fetch_request.h"
 #include "editor/app/http_client.h"
@@ -17,6 +19,7 @@
 #include "editor/app/validator_commands.h"
 #include "editor/app/validator_options_dialog.h"
 #include "editor/app/validator_progress_window.h"
+#include "editor/core/document_list.h"
 #include "editor/core/validator_query.h"
 
 namespace stylewick {
@@ -80,6 +83,7 @@ protected:
 TEST_F(ValidatorClientTest, FindingsJoinTheAnalysisAndLeadToTheirLines) {
   server.Answer(kPath, TinyHttpServer::Response("200 OK", ResultsPage("warning_at_line_3.html"),
                                                 "Content-Type: text/html; charset=utf-8\r\n"));
+  window->Messages().SetOutputLevel(3);  // every level
   window->Messages().SetArrangement(1);  // by source
   const int analysisMessages = Current().Messages().Count();
   ASSERT_GT(analysisMessages, 0);
@@ -90,7 +94,7 @@ TEST_F(ValidatorClientTest, FindingsJoinTheAnalysisAndLeadToTheirLines) {
   EXPECT_TRUE(dialogs.notices.empty());
   EXPECT_TRUE(log.contains("W3C validator: 1 finding")) << log.join('\n').toStdString();
   const QStringList lines = MessageLines();
-  EXPECT_TRUE(lines.contains("W3C Validator")) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains("W3C Validator (1)")) << lines.join('\n').toStdString();
   EXPECT_TRUE(lines.filter("Line : 3 Same color for background-color and color").size() == 1)
       << lines.join('\n').toStdString();
   EXPECT_TRUE(window->InfoDock().isVisible());
@@ -192,8 +196,12 @@ struct FailureCase {
   const char* name;
   // What the service does this time; null: nothing listens.
   std::function<void(TinyHttpServer&)> serve;
-  const char* notice;  // how the notice begins; null: none (Abort)
+  QString notice;  // how the notice begins; empty: none (Abort)
 };
+
+QString TransportError(QNetworkReply::NetworkError error) {
+  return QString("Command failed with error: %1\n").arg(int(error));
+}
 
 QByteArray Found(const TinyHttpServer& server) {
   return TinyHttpServer::Response("302 Found", "", "Location: " + server.Url(kPath).toUtf8() + "\r\n");
@@ -205,24 +213,25 @@ const FailureCase kFailures[] = {
     {"ServerError",
      [](TinyHttpServer& s) { s.Answer(kPath, TinyHttpServer::Response("500 Internal Server Error", "")); },
      "Command failed with error: 500: Internal Server Error"},
-    {"Refused", nullptr, "Command failed with error: 1\n"},
+    {"Refused", nullptr, TransportError(QNetworkReply::ConnectionRefusedError)},
     {"DroppedAfterTheHeaders",
      [](TinyHttpServer& s) {
        const QByteArray raw = TinyHttpServer::Response("200 OK", ResultsPage("every_level.html"));
        s.Answer(kPath, TinyHttpServer::Reply{raw, 0, TinyHttpServer::HeadersEnd(raw)});
      },
-     "Command failed with error: "},
+     TransportError(QNetworkReply::RemoteHostClosedError)},
     {"CutMidBody",
      [](TinyHttpServer& s) {
        const QByteArray raw = TinyHttpServer::Response("200 OK", ResultsPage("every_level.html"));
        s.Answer(kPath, TinyHttpServer::Reply{raw, 0, TinyHttpServer::HeadersEnd(raw) + 40});
      },
-     "Command failed with error: "},
+     TransportError(QNetworkReply::RemoteHostClosedError)},
     {"SlowerThanTheTimeout",
      [](TinyHttpServer& s) { s.Answer(kPath, TinyHttpServer::Reply{TinyHttpServer::Response("200 OK", ""), 3000}); },
-     "Command failed with error: "},
-    {"EndlessRedirects", [](TinyHttpServer& s) { s.Answer(kPath, Found(s)); }, "Command failed with error: "},
-    {"Abort", [](TinyHttpServer&) {}, nullptr},
+     TransportError(QNetworkReply::OperationCanceledError)},
+    {"EndlessRedirects", [](TinyHttpServer& s) { s.Answer(kPath, Found(s)); },
+     TransportError(QNetworkReply::TooManyRedirectsError)},
+    {"Abort", [](TinyHttpServer&) {}, {}},
 };
 
 class ValidatorClientFailures : public ValidatorClientTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -247,7 +256,7 @@ TEST_P(ValidatorClientFailures, LeaveTheMessagesAsTheyWereAndSaySo) {
   }
   Validator().Client().SetTimeout(300);
   ValidateAction().trigger();
-  if (!c.notice) {
+  if (c.notice.isEmpty()) {
     WaitUntil([&] { return elsewhere.Requests().size() == 1; });
     QTest::mouseClick(Validator().Progress()->AbortButton(), Qt::LeftButton);
   }
@@ -257,7 +266,7 @@ TEST_P(ValidatorClientFailures, LeaveTheMessagesAsTheyWereAndSaySo) {
   EXPECT_EQ(MessageLines(), before);
   EXPECT_FALSE(Validator().Progress()->isVisible());
   EXPECT_TRUE(ValidateAction().isEnabled());
-  if (!c.notice) {
+  if (c.notice.isEmpty()) {
     EXPECT_TRUE(dialogs.notices.empty());
     return;
   }
