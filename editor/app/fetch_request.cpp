@@ -42,12 +42,16 @@ void FetchRequest::Start() {
       if (reply_) reply_->abort();
       return;
     }
-    if (received > 0 && !bodySeen_) {
-      bodySeen_ = true;
-      emit bodyStarted();
-    }
+    if (received > 0) NoteBody();
   });
+  connect(reply, &QNetworkReply::readyRead, this, &FetchRequest::NoteBody);
   connect(reply, &QNetworkReply::finished, this, &FetchRequest::OnReplyFinished);
+}
+
+void FetchRequest::NoteBody() {
+  if (bodySeen_ || tooLarge_ || !reply_ || reply_->bytesAvailable() <= 0) return;
+  bodySeen_ = true;
+  emit bodyStarted();
 }
 
 void FetchRequest::Abort() {

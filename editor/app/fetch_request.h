@@ -59,6 +59,7 @@ signals:
 
 private:
   void OnReplyFinished();
+  void NoteBody();
   void Finish(FetchOutcome outcome);
 
   QNetworkAccessManager& network_;

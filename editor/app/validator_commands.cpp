@@ -45,6 +45,8 @@ ValidatorProgressWindow& ValidatorCommands::ProgressWindow() {
   if (!progress_) {
     progress_ = new ValidatorProgressWindow(parts_.Window);
     connect(progress_, &ValidatorProgressWindow::abortRequested, this, &ValidatorCommands::Abort);
+    // Over the middle of the editor, where the eye already is; the user may move it from there.
+    progress_->move(parts_.Window->geometry().center() - progress_->rect().center());
   }
   return *progress_;
 }

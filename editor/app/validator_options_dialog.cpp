@@ -36,6 +36,7 @@ ValidatorOptionsDialog::ValidatorOptionsDialog(const ValidatorSettings& stored, 
   profile_ = ListOf(ValidatorOptions::ProfileChoices(), ValidatorOptions::ProfileIndex(stored.Profile), tr("Profile"));
   medium_ = ListOf(ValidatorOptions::MediumChoices(), ValidatorOptions::MediumIndex(stored.Media), tr("Medium"));
   service_->setAccessibleName(tr("Service address"));
+  service_->setMinimumWidth(service_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
 
   auto* group = new QGroupBox(tr("W3C CSS Validator settings"));
   auto* form = new QFormLayout(group);
