@@ -62,8 +62,8 @@ void ValidatorCommands::Validate() {
   }
   const ValidatorQuery query(Settings());
   const QByteArray address = QByteArray::fromStdString(query.UrlFor(document->Source));
-  FetchRequest* request =
-      client_->Request(QUrl::fromEncoded(address, QUrl::StrictMode), FromUtf8(query.ValidatorUrl()), UrlRequestKind::Validator);
+  const QUrl target = QUrl::fromEncoded(address, QUrl::StrictMode);
+  FetchRequest* request = client_->Request(target, FromUtf8(query.ValidatorUrl()), UrlRequestKind::Validator);
   request_ = request;
   document_ = document;
   parts_.Actions->Action("actValidateW3C")->setEnabled(false);
@@ -81,7 +81,8 @@ void ValidatorCommands::Follow(FetchRequest& request) {
   ValidatorProgressWindow& progress = ProgressWindow();
   using Icon = ValidatorProgressWindow::Icon;
   // A GET sends its headers and its request in one go: no separate events.
-  connect(&request, &FetchRequest::started, &progress, [&progress] { progress.AddLine(tr("Send headers.."), Icon::Sending); });
+  connect(&request, &FetchRequest::started, &progress,
+          [&progress] { progress.AddLine(tr("Send headers.."), Icon::Sending); });
   connect(&request, &FetchRequest::requestSent, &progress, [&progress] {
     progress.AddLine(tr("Send data..."), Icon::Sending);
     progress.AddLine(tr("Request submitted by host"), Icon::Done);
@@ -105,7 +106,8 @@ void ValidatorCommands::Finished(FetchRequest& request) {
   parts_.Actions->Action("actValidateW3C")->setEnabled(true);
   const FetchOutcome& outcome = request.Outcome();
   ValidatorProgressWindow& progress = ProgressWindow();
-  if (outcome.Result == FetchResult::Succeeded) progress.AddLine(tr("Request processed"), ValidatorProgressWindow::Done);
+  if (outcome.Result == FetchResult::Succeeded)
+    progress.AddLine(tr("Request processed"), ValidatorProgressWindow::Done);
   progress.hide();
 
   switch (outcome.Result) {

@@ -27,7 +27,9 @@ QIcon IconOf(const QStyle& style, ValidatorProgressWindow::Icon icon) {
 }  // namespace
 
 ValidatorProgressWindow::ValidatorProgressWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), list_(new QListWidget), abort_(new QPushButton(tr("Abort"))) {
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
+      list_(new QListWidget),
+      abort_(new QPushButton(tr("Abort"))) {
   setWindowTitle(tr("W3C validator"));
   setObjectName("W3CValidatorProgress");
   list_->setAccessibleName(tr("Validation progress"));

@@ -177,7 +177,8 @@ TEST_F(ValidatorClientTest, OneValidationAtATimeAndTheProgressWindowAbortsIt) {
 }
 
 TEST_F(ValidatorClientTest, ClosingTheDocumentMidRequestEndsItAndTouchesNoOther) {
-  server.Answer(kPath, TinyHttpServer::Reply{TinyHttpServer::Response("200 OK", ResultsPage("warning_at_line_3.html")), 30000});
+  const QByteArray page = ResultsPage("warning_at_line_3.html");
+  server.Answer(kPath, TinyHttpServer::Reply{TinyHttpServer::Response("200 OK", page), 30000});
   ValidateAction().trigger();
   WaitUntil([this] { return server.Requests().size() == 1; });
   window->Actions().Action("actNew")->trigger();

@@ -13,11 +13,15 @@ FetchEnd Answered(int status, std::string reason = "OK") {
   return end;
 }
 
-FetchEnd Broken(int error, std::string text) {
-  FetchEnd end;
+FetchEnd Broken(int error, std::string text, FetchEnd end = {}) {
   end.TransportError = error;
   end.ErrorText = std::move(text);
   end.FinalUrl = "http://127.0.0.1/a.css";
+  return end;
+}
+
+FetchEnd With(FetchEnd end, bool FetchEnd::*flag) {
+  end.*flag = true;
   return end;
 }
 
@@ -30,21 +34,21 @@ struct OutcomeCase {
 
 const OutcomeCase kOutcomes[] = {
     {"CompleteOk", Answered(200), FetchResult::Succeeded, ""},
-    {"AnotherStatusTellsItsReason", [] { FetchEnd e = Answered(404, "Not Found"); e.TransportError = 203; return e; }(),
-     FetchResult::Failed, "Command failed with error: 404: Not Found"},
+    {"AnotherStatusTellsItsReason", Broken(203, "Not Found", Answered(404, "Not Found")), FetchResult::Failed,
+     "Command failed with error: 404: Not Found"},
     {"ServerError", Answered(500, "Internal Server Error"), FetchResult::Failed,
      "Command failed with error: 500: Internal Server Error"},
     {"NoAnswerIsATransportError", Broken(1, "Connection refused"), FetchResult::Failed,
      "Command failed with error: 1\nhttp://127.0.0.1/a.css: Connection refused"},
-    {"BodyCutOffAfterOk", [] { FetchEnd e = Answered(200); e.TransportError = 2; e.ErrorText = "closed"; return e; }(),
-     FetchResult::Failed, "Command failed with error: 2\nhttp://127.0.0.1/a.css: closed"},
+    {"BodyCutOffAfterOk", Broken(2, "closed", Answered(200)), FetchResult::Failed,
+     "Command failed with error: 2\nhttp://127.0.0.1/a.css: closed"},
     {"RefusedRedirectIsNotItsStatus",
-     [] { FetchEnd e = Answered(301, "Moved"); e.TransportError = 110; e.ErrorText = "Too many redirects"; e.RedirectRefused = true; return e; }(),
+     With(Broken(110, "Too many redirects", Answered(301, "Moved")), &FetchEnd::RedirectRefused),
      FetchResult::Failed, "Command failed with error: 110\nhttp://127.0.0.1/a.css: Too many redirects"},
     {"TooLargeWinsOverTheAbortItCaused",
-     [] { FetchEnd e = Answered(200); e.TooLarge = true; e.Aborted = true; e.TransportError = 5; return e; }(),
+     With(With(Broken(5, "Operation canceled", Answered(200)), &FetchEnd::Aborted), &FetchEnd::TooLarge),
      FetchResult::Failed, "http://127.0.0.1/a.css: the document is larger than 10 bytes and was not opened"},
-    {"AbortedEvenAfterOk", [] { FetchEnd e = Answered(200); e.Aborted = true; e.TransportError = 5; e.ErrorText = "Operation canceled"; return e; }(),
+    {"AbortedEvenAfterOk", With(Broken(5, "Operation canceled", Answered(200)), &FetchEnd::Aborted),
      FetchResult::Aborted, "Command failed with error: 5\nhttp://127.0.0.1/a.css: Operation canceled"},
 };
 
