@@ -130,9 +130,9 @@ const MenuEntry kMenus[] = {
     {"&Preview", {"actPreview", "actPreviewWith", "actInternalPreview", "actLivePreview", "-", "+Document type"}},
     {"&Tools",
      {"actCheckSyntax", "-", "actValidatorSettings", "actValidateW3C", "-", "actFormatSelector", "actFormatSource",
-      "actSweep", "actConvertColors", "-", "actExpandLinks", "actExtractLinks", "actDownloadLinks",
-      "actDownloadHTMLLinks", "-", "actRemoveEmbeddedTags", "actRemoveComments", "actEncloseInCData",
-      "actEncloseInHTML", "-", "actIntegration", "actSettings"}},
+      "actSweep", "actConvertColors", "-", "actExpandLinks", "actExtractLinks", "+Download", "-",
+      "actRemoveEmbeddedTags", "actRemoveComments", "actEncloseInCData", "actEncloseInHTML", "-", "actIntegration",
+      "actSettings"}},
     {"&Help", {"!Help system"}},
 };
 
