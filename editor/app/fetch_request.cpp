@@ -79,6 +79,7 @@ void FetchRequest::Abort() {
   if (reply_ && reply_->isRunning()) {
     reply_->abort();  // reports finished, now
   } else {
+    end_.Aborted = true;
     Finish({FetchResult::Aborted, TransportErrorMessage(int(QNetworkReply::OperationCanceledError),
                                                         ToUtf8(url_) + ": Operation canceled")});
   }
@@ -111,6 +112,7 @@ void FetchRequest::OnReplyFinished() {
     end.Reason = ToUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
   }
   if (end.Status == 200 && !end.Aborted && !end.TooLarge && end.TransportError == 0) Drain();
+  end_ = end;
   FetchOutcome outcome = FetchOutcomeOf(end, ToUtf8(url_), sizeLimit_);
   if (sinkFailed_) outcome = {FetchResult::Failed, ToUtf8(sinkFailure_)};
   if (outcome.Result == FetchResult::Succeeded) {

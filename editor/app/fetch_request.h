@@ -47,6 +47,10 @@ public:
 
   // Valid after finished.
   const FetchOutcome& Outcome() const { return outcome_; }
+  // What the HTTP library said at the end (for callers with rules of their own).
+  const FetchEnd& End() const { return end_; }
+  // The body sink could not keep a piece.
+  bool SinkFailed() const { return sinkFailed_; }
   // The answer's body; empty unless the request succeeded.
   const QByteArray& Body() const { return body_; }
   QString ContentType() const { return contentType_; }
@@ -86,6 +90,7 @@ private:
   QString sinkFailure_;
   bool sinkFailed_ = false;
   FetchOutcome outcome_;
+  FetchEnd end_;
   QByteArray body_;
   QString contentType_;
 };

@@ -4,12 +4,17 @@
 // "Download" submenu fetches the files the stylesheet or its page names.
 
 #include <QObject>
+#include <string>
+#include <vector>
 
 #include "editor/app/feature_parts.h"
 
 namespace stylewick {
 
+class HttpClient;
 class TCssRoot;
+struct ResourceRow;
+struct ResourceTarget;
 
 class TransferCommands : public QObject {
   Q_OBJECT
@@ -20,14 +25,22 @@ public:
   void ExpandUrls();
   // "Extract relative URLs": every address relative to it.
   void ExtractRelativeUrls();
+  // "Download resources": the files the stylesheet's addresses name.
+  void DownloadResources();
+  // "Download HTML resources": the files its HTML page names.
+  void DownloadHtmlResources();
+
+  HttpClient& Client() const { return *client_; }
 
 private:
   // The shown document, analysed up to the editor's text; null (after the
   // notice) when it has no URL to work against.
   TCssRoot* DocumentWithUrl();
   void UpdateStates();
+  void RunDownloads(const std::string& text, std::vector<ResourceRow> rows, const ResourceTarget& target);
 
   FeatureParts parts_;
+  HttpClient* client_;
 };
 
 }  // namespace stylewick
