@@ -11,13 +11,16 @@
 #include "editor/app/download_resources_dialog.h"
 #include "editor/app/http_client.h"
 #include "editor/app/main_actions.h"
+#include "editor/app/remote_agent.h"
 #include "editor/core/config/config_paths.h"
 #include "editor/core/html_host_link.h"
 #include "editor/core/resource_download_texts.h"
 #include "engine/document.h"
 #include "engine/rewrite.h"
 #include "services/html/html_file_reader.h"
+#include "editor/core/config/configuration_store.h"
 #include "services/html/html_resources.h"
+#include "services/registry_access.h"
 #include "services/resource_rows.h"
 
 namespace stylewick {
@@ -29,16 +32,32 @@ std::string FolderOf(const std::string& path) { return std::filesystem::path(pat
 }  // namespace
 
 TransferCommands::TransferCommands(const FeatureParts& parts, QObject* parent)
-    : QObject(parent), parts_(parts), client_(new HttpClient(this)) {
+    : QObject(parent),
+      parts_(parts),
+      client_(new HttpClient(this)),
+      registry_(std::make_unique<IniRegistry>(parts.Store->Files().Paths().ConfigFolder() + "/registry.ini")),
+      agent_(new RemoteAgent(parts, *registry_, this)) {
   MainActions& a = *parts_.Actions;
   connect(a.Use("actExpandLinks"), &QAction::triggered, this, &TransferCommands::ExpandUrls);
   connect(a.Use("actExtractLinks"), &QAction::triggered, this, &TransferCommands::ExtractRelativeUrls);
   connect(a.Use("actDownloadLinks"), &QAction::triggered, this, &TransferCommands::DownloadResources);
   connect(a.Use("actDownloadHTMLLinks"), &QAction::triggered, this, &TransferCommands::DownloadHtmlResources);
   a.Menu("Download")->addActions({a.Action("actDownloadLinks"), a.Action("actDownloadHTMLLinks")});
+  QAction* upload = a.UseMenuItem("Upload");
+  QAction* download = a.UseMenuItem("Download");
+  QAction* start = a.UseMenuItem("Start remote agent");
+  connect(upload, &QAction::triggered, agent_, &RemoteAgent::Upload);
+  connect(download, &QAction::triggered, agent_, &RemoteAgent::Download);
+  connect(start, &QAction::triggered, agent_, &RemoteAgent::StartProgram);
+  const auto updateAgentItems = [this, upload, download, start] { agent_->UpdateMenu(*upload, *download, *start); };
+  connect(a.Menu("File"), &QMenu::aboutToShow, this, updateAgentItems);
+  connect(agent_, &RemoteAgent::logged, parts_.Cycle, &AnalysisCycle::Log);
+  updateAgentItems();
   connect(parts_.Cycle, &AnalysisCycle::documentShown, this, &TransferCommands::UpdateStates);
   UpdateStates();
 }
+
+TransferCommands::~TransferCommands() = default;
 
 void TransferCommands::UpdateStates() {
   // The commands tell what they lack themselves, so they stay enabled with any document.

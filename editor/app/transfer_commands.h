@@ -1,9 +1,12 @@
 #pragma once
 // Linked resources: "Expand URLs" and "Extract relative URLs" rewrite the
 // stylesheet's addresses against its URL, each as one undo step; the
-// "Download" submenu fetches the files the stylesheet or its page names.
+// "Download" submenu fetches the files the stylesheet or its page names; the
+// File menu's "Upload", "Download" and "Start remote agent" work with the
+// remote agent.
 
 #include <QObject>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,8 @@
 namespace stylewick {
 
 class HttpClient;
+class IniRegistry;
+class RemoteAgent;
 class TCssRoot;
 struct ResourceRow;
 struct ResourceTarget;
@@ -20,6 +25,7 @@ class TransferCommands : public QObject {
   Q_OBJECT
 public:
   explicit TransferCommands(const FeatureParts& parts, QObject* parent = nullptr);
+  ~TransferCommands() override;
 
   // "Expand URLs": every address absolute against the document's URL.
   void ExpandUrls();
@@ -31,6 +37,7 @@ public:
   void DownloadHtmlResources();
 
   HttpClient& Client() const { return *client_; }
+  RemoteAgent& Agent() const { return *agent_; }
 
 private:
   // The shown document, analysed up to the editor's text; null (after the
@@ -41,6 +48,8 @@ private:
 
   FeatureParts parts_;
   HttpClient* client_;
+  std::unique_ptr<IniRegistry> registry_;
+  RemoteAgent* agent_;
 };
 
 }  // namespace stylewick

@@ -14,6 +14,8 @@ namespace stylewick {
 
 // The agent's channel server; the agent is running when it answers.
 inline constexpr std::string_view kRemoteAgentServerName = "Tessaly Remote Agent";
+// The editor's own channel server, where the agent's messages go.
+inline constexpr std::string_view kEditorInstanceName = "VANTOR [{30D31212-4A48-4DC0-9EC9-8F3242CD3389}]";
 
 namespace agentcode {
 // Editor to agent.
