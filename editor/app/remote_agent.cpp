@@ -37,6 +37,8 @@ RemoteAgent::RemoteAgent(const FeatureParts& parts, const RegistryAccess& regist
 
 RemoteAgent::~RemoteAgent() = default;
 
+void RemoteAgent::ReadProgramPath(const RegistryAccess& registry) { program_ = RemoteAgentInstallPath(registry); }
+
 bool RemoteAgent::ProgramExists() const {
   const QFileInfo program(FromUtf8(program_));
   return !program_.empty() && program.isFile() && program.isExecutable();

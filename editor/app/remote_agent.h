@@ -28,6 +28,8 @@ public:
   ~RemoteAgent() override;
 
   const std::string& ProgramPath() const { return program_; }
+  // Reads the program path again (the window reads it once, when it is made).
+  void ReadProgramPath(const RegistryAccess& registry);
   bool ProgramExists() const;
   // The agent's server answers now.
   bool IsRunning() const;
