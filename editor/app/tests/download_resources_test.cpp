@@ -14,6 +14,8 @@
 #include "editor/app/http_client.h"
 #include "editor/app/main_actions.h"
 #include "editor/app/resource_downloads.h"
+#include "editor/app/page_style_list.h"
+#include "editor/app/select_style_dialog.h"
 #include "editor/app/tests/main_window_fixture.h"
 #include "editor/app/tests/tiny_http_server.h"
 #include "editor/app/transfer_commands.h"
@@ -240,6 +242,51 @@ TEST_F(DownloadResourcesTest, MissingFileNameOrUrlIsToldInOneNotice) {
     EXPECT_EQ(dialogs.notices[0].second, c.notice);
   }
   EXPECT_EQ(dialogs.runs, 0);
+}
+
+TEST_F(DownloadResourcesTest, APagesPicturesAreFetchedOnceItsAddressIsKnown) {
+  window->Actions().Action("actDownloadHTMLLinks")->trigger();
+  Settle();
+  ASSERT_EQ(dialogs.notices.size(), 1u);  // the stylesheet has no page
+  EXPECT_EQ(dialogs.notices[0].second, "A requested operation can't be processed - no HTML file available");
+
+  WriteBytes(Path("site/index.html"),
+             "<html><head><style>body { color: red }</style></head>"
+             "<body><img src=\"img/new.png\"><img src=\"http://elsewhere.example/p.png\"></body></html>");
+  server.Answer("/img/new.png", TinyHttpServer::Response("200 OK", kPicture));
+  dialogs.script = [](QDialog& d) {
+    auto* select = qobject_cast<SelectStyleDialog*>(&d);
+    if (select) select->List()->setCurrentItem(select->List()->topLevelItem(0));
+    return select != nullptr;
+  };
+  Files().OpenFromHTML(Path("site/index.html"));
+  Settle();
+  // Without an address the prompt asks; cancelled, the notice says so.
+  dialogs.notices.clear();
+  window->Actions().Action("actDownloadHTMLLinks")->trigger();
+  Settle();
+  ASSERT_EQ(dialogs.prompts.size(), 1);
+  EXPECT_EQ(dialogs.prompts[0], "Enter URL for HTML file");
+  ASSERT_EQ(dialogs.notices.size(), 1u);
+  EXPECT_EQ(dialogs.notices[0].second, "A requested operation can't be processed - URL not specified");
+
+  dialogs.texts.push_back(server.Url("/index.html"));
+  bool ran = false;
+  dialogs.script = [&](QDialog& d) {
+    auto& dialog = dynamic_cast<DownloadResourcesDialog&>(d);
+    ran = true;
+    EXPECT_EQ(dialog.List().Rows().size(), 2u);
+    EXPECT_EQ(std::count_if(dialog.List().Rows().begin(), dialog.List().Rows().end(),
+                            [](const ResourceRow& row) { return row.Checkable; }),
+              1);
+    QTest::mouseClick(dialog.DownloadButton(), Qt::LeftButton);
+    WaitUntilDone(dialog);
+    return false;
+  };
+  window->Actions().Action("actDownloadHTMLLinks")->trigger();
+  Settle();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(QByteArray::fromStdString(ReadBytes(Path("site/img/new.png"))), kPicture);
 }
 
 }  // namespace
