@@ -93,7 +93,7 @@ TEST_F(HelpContentTest, IndexingWritesBothListsAndOneHitIsShownDirectly) {
 }
 
 // The shipped help: its files are what pagewick-content makes, and every
-// address in them exists. Documentation/ pages are written later.
+// address in them exists.
 const std::string kShippedRoot = std::string(STYLEWICK_SOURCE_DIR) + "/help_system";
 
 TEST(ShippedHelp, EveryContentAddressExists) {
@@ -110,10 +110,8 @@ TEST(ShippedHelp, EveryContentAddressExists) {
   };
   collect(content.Content);
   for (const std::string& line : content.Index.Lines()) addresses.emplace_back(KeywordIndex::LineAddress(line));
-  for (const std::string& address : addresses) {
-    if (address.rfind("Documentation/", 0) == 0) continue;
+  for (const std::string& address : addresses)
     EXPECT_TRUE(fs::is_regular_file(kShippedRoot + "/" + address)) << address;
-  }
 }
 
 TEST(ShippedHelp, PagewickContentReproducesTheShippedFiles) {
