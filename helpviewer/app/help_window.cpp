@@ -1,0 +1,227 @@
+#include "helpviewer/app/help_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <filesystem>
+
+#include "desktop/local_channel_server.h"
+#include "desktop/utf8_text.h"
+#include "helpviewer/app/help_page_view.h"
+#include "helpviewer/app/bookmarks_tab.h"
+#include "helpviewer/app/content_tab.h"
+#include "helpviewer/app/help_status_bar.h"
+#include "helpviewer/app/history_tab.h"
+#include "helpviewer/app/links_tab.h"
+#include "helpviewer/app/navigation_dock.h"
+#include "helpviewer/core/help_address.h"
+#include "helpviewer/core/index_search.h"
+#include "services/file_io.h"
+#include "services/html/html_launch.h"
+#include "services/ini_file.h"
+
+namespace stylewick {
+
+HelpWindow::HelpWindow(HelpPaths paths, std::unique_ptr<HelpPageView> view, QWidget* parent)
+    : QMainWindow(parent), content_(std::move(paths)), view_(std::move(view)), status_(new HelpStatusBar(this)) {
+  setWindowTitle(kHelpViewerCaption);
+  setObjectName("HelpWindow");
+  // Layout before the settings apply.
+  resize(800, 600);
+  setCentralWidget(view_->Widget());
+  setStatusBar(status_);
+  problems_ = content_.LoadContent();
+  dock_ = new NavigationDock(content_, history_, settings_.MaxListLength, this);
+  addDockWidget(Qt::LeftDockWidgetArea, dock_);
+  ConnectTabs();
+  ReadSettings();
+  dock_->ShowTab(&dock_->Content());
+
+  connect(view_.get(), &HelpPageView::LoadStarted, this, [this] { status_->ShowProgress(0, 100); });
+  connect(view_.get(), &HelpPageView::LoadProgress, this, [this](int percent) { status_->ShowProgress(percent, 100); });
+  connect(view_.get(), &HelpPageView::LoadFinished, this, &HelpWindow::PageLoaded);
+  for (const std::string& problem : problems_) status_->ShowNotice(FromUtf8(problem));
+}
+
+HelpWindow::~HelpWindow() {
+  // The view's widget belongs to the window; the view object must not outlive it.
+  delete server_;
+}
+
+std::string HelpWindow::StartPage() const {
+  if (settings_.DefaultPage.empty()) return "about:blank";
+  const std::string resolved = ResolveHelpAddress(content_.Paths().HelpRoot(), settings_.DefaultPage);
+  if (IsWebAddress(resolved)) return resolved;
+  const std::string file = LocationFile(resolved);
+  std::error_code ec;
+  return !file.empty() && std::filesystem::is_regular_file(file, ec) ? resolved : "about:blank";
+}
+
+void HelpWindow::ShowAddress(const std::string& address) {
+  view_->Navigate(HelpUrl(ResolveHelpAddress(content_.Paths().HelpRoot(), address)));
+}
+
+namespace {
+
+// Generated pages go to a folder only the user may enter.
+void PrepareRuntimeFolder(const std::string& folder) {
+  namespace fs = std::filesystem;
+  if (folder.empty()) throw FileError("the runtime folder", "create", "no private runtime folder");
+  std::error_code ec;
+  if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
+  if (ec) throw FileError(folder, "create", ec.message());
+}
+
+}  // namespace
+
+void HelpWindow::IndexSearch(const std::string& query) {
+  IndexSearchOptions options;
+  options.caseSensitive = settings_.CaseSensitive;
+  options.wholeWords = settings_.WholeWords;
+  HelpContent::Remember(content_.SearchHistory, query);
+  try {
+    const auto addresses = SearchIndexLines(content_.Index.Lines(), query, options);
+    if (addresses.size() != 1) PrepareRuntimeFolder(content_.Paths().RuntimeFolder());
+    view_->Navigate(HelpUrl(content_.ShowSearchResults(query, addresses, settings_.WebSearch)));
+  } catch (const FileError& error) {
+    status_->ShowNotice(FromUtf8(error.what()));
+  }
+}
+
+void HelpWindow::WebSearch(const std::string& query) {
+  view_->Navigate(HelpUrl(WebSearchAddress(settings_.WebSearch, query)));
+}
+
+bool HelpWindow::Act(const HelpRequest& request) {
+  if (request.Refused()) {
+    status_->ShowNotice(FromUtf8(request.refusal));
+    return false;
+  }
+  switch (request.kind) {
+    case HelpRequestKind::ShowPage: ShowAddress(request.text); break;
+    case HelpRequestKind::IndexSearch: IndexSearch(request.text); break;
+    case HelpRequestKind::StartPage: view_->Navigate(HelpUrl(StartPage())); break;
+    case HelpRequestKind::WebSearch: WebSearch(request.text); break;
+    case HelpRequestKind::Close:
+      // After the answer has gone back.
+      QTimer::singleShot(0, this, &QWidget::close);
+      return true;
+  }
+  Raise();
+  return true;
+}
+
+bool HelpWindow::ActOnArguments(const std::vector<std::string>& arguments) {
+  return Act(RequestFromArguments(arguments));
+}
+
+bool HelpWindow::ListenForRequests() {
+  if (!server_) {
+    server_ = new LocalChannelServer(kHelpViewerCaption);
+    connect(server_, &LocalChannelServer::Problem, status_, &HelpStatusBar::ShowNotice);
+    server_->SetHandler([this](uint32_t kind, const QByteArray& utf8) {
+      return Act(RequestFromMessage(kind, std::string_view(utf8.constData(), size_t(utf8.size()))));
+    });
+  }
+  return server_->IsListening() || server_->Listen();
+}
+
+void HelpWindow::ConnectTabs() {
+  const auto open = [this](const QString& address) { ShowAddress(ToUtf8(address)); };
+  connect(&dock_->Content(), &ContentTab::OpenAddress, this, open);
+  connect(&dock_->Content(), &ContentTab::Problem, status_, &HelpStatusBar::ShowNotice);
+  connect(&dock_->Bookmarks(), &BookmarksTab::OpenAddress, this, open);
+  connect(&dock_->History(), &HistoryTab::OpenAddress, this, open);
+  connect(&dock_->Links(), &LinksTab::OpenAddress, this, open);
+}
+
+void HelpWindow::Raise() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+void HelpWindow::PageLoaded() {
+  const QUrl url = view_->Location();
+  const std::string location = LocationText(url);
+  status_->LoadEnded();
+  status_->ShowLocation(FromUtf8(location));
+  status_->ShowFileType(url.isLocalFile() ? url.toLocalFile() : QString());
+  if (dock_->IsActive(&dock_->Content())) dock_->Content().SelectLocation(location);
+  const size_t before = history_.Items().size();
+  history_.Visit(location, ToUtf8(view_->Title()));
+  if (history_.Items().size() != before) {
+    dock_->History().Refill();
+    emit HistoryChanged();
+  } else if (dock_->IsActive(&dock_->History())) {
+    dock_->History().Select(location);
+  }
+  view_->RequestLinks([this, shown = url](std::vector<PageLink> links) {
+    if (view_->Location() == shown) dock_->Links().Fill(links);
+  });
+  emit PageShown();
+}
+
+void HelpWindow::ReadSettings() {
+  IniFile ini;
+  try {
+    ini.LoadFromFile(content_.Paths().ConfigFile(helpfile::Settings));
+  } catch (const FileError& error) {
+    problems_.push_back(error.what());
+  }
+  settings_.Read(ini);
+  setGeometry(settings_.Left, settings_.Top, settings_.Width, settings_.Height);
+  const QByteArray layout =
+      QByteArray::fromBase64(QByteArray::fromStdString(ini.ReadString(kLayoutSection, kLayoutKey, "")));
+  if (!layout.isEmpty()) restoreState(layout);
+  if (settings_.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void HelpWindow::WriteSettings() {
+  const std::string path = content_.Paths().ConfigFile(helpfile::Settings);
+  if (path.empty()) return;
+  IniFile ini;
+  try {
+    ini.LoadFromFile(path);
+  } catch (const FileError&) {
+    // Never written over when it could not be read.
+    return;
+  }
+  settings_.Maximized = isMaximized();
+  if (!settings_.Maximized) {
+    const QRect place = geometry();
+    settings_.Left = place.x();
+    settings_.Top = place.y();
+    settings_.Width = place.width();
+    settings_.Height = place.height();
+  }
+  settings_.Write(ini);
+  ini.WriteString(kLayoutSection, kLayoutKey, saveState().toBase64().toStdString());
+  try {
+    std::filesystem::create_directories(content_.Paths().ConfigFolder());
+    ini.SaveToFile(path);
+  } catch (const std::exception& error) {
+    status_->ShowNotice(FromUtf8(error.what()));
+  }
+}
+
+void HelpWindow::SaveState() {
+  WriteSettings();
+  for (const std::string& problem : content_.SaveContent()) status_->ShowNotice(FromUtf8(problem));
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+  SaveState();
+  event->accept();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  // Reaches the window only when no child (rename box, find box, popup) took it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace stylewick
