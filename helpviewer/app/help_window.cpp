@@ -11,9 +11,13 @@
 #include "helpviewer/app/bookmarks_tab.h"
 #include "helpviewer/app/content_tab.h"
 #include "helpviewer/app/help_status_bar.h"
+#include "helpviewer/app/fulltext_tab.h"
+#include "helpviewer/app/highlight_script.h"
 #include "helpviewer/app/history_tab.h"
+#include "helpviewer/app/index_tab.h"
 #include "helpviewer/app/links_tab.h"
 #include "helpviewer/app/navigation_dock.h"
+#include "helpviewer/app/navigation_toolbar.h"
 #include "helpviewer/core/help_address.h"
 #include "helpviewer/core/index_search.h"
 #include "services/file_io.h"
@@ -34,10 +38,15 @@ HelpWindow::HelpWindow(HelpPaths paths, std::unique_ptr<HelpPageView> view, QWid
   dock_ = new NavigationDock(content_, history_, settings_.MaxListLength, this);
   addDockWidget(Qt::LeftDockWidgetArea, dock_);
   ConnectTabs();
+  toolbar_ = new NavigationToolbar(*this);
+  addToolBar(toolbar_);
   ReadSettings();
   dock_->ShowTab(&dock_->Content());
 
-  connect(view_.get(), &HelpPageView::LoadStarted, this, [this] { status_->ShowProgress(0, 100); });
+  connect(view_.get(), &HelpPageView::LoadStarted, this, [this] {
+    status_->ShowProgress(0, 100);
+    toolbar_->UpdateState(true);
+  });
   connect(view_.get(), &HelpPageView::LoadProgress, this, [this](int percent) { status_->ShowProgress(percent, 100); });
   connect(view_.get(), &HelpPageView::LoadFinished, this, &HelpWindow::PageLoaded);
   for (const std::string& problem : problems_) status_->ShowNotice(FromUtf8(problem));
@@ -75,10 +84,10 @@ void PrepareRuntimeFolder(const std::string& folder) {
 }  // namespace
 
 void HelpWindow::IndexSearch(const std::string& query) {
-  IndexSearchOptions options;
-  options.caseSensitive = settings_.CaseSensitive;
-  options.wholeWords = settings_.WholeWords;
+  // The command line's search is the "Index" tab's, with its options.
+  const IndexSearchOptions options = dock_->Index().Options();
   HelpContent::Remember(content_.SearchHistory, query);
+  dock_->Index().RefillHistory();
   try {
     const auto addresses = SearchIndexLines(content_.Index.Lines(), query, options);
     if (addresses.size() != 1) PrepareRuntimeFolder(content_.Paths().RuntimeFolder());
@@ -133,6 +142,18 @@ void HelpWindow::ConnectTabs() {
   connect(&dock_->Bookmarks(), &BookmarksTab::OpenAddress, this, open);
   connect(&dock_->History(), &HistoryTab::OpenAddress, this, open);
   connect(&dock_->Links(), &LinksTab::OpenAddress, this, open);
+  FulltextTab& fulltext = dock_->Fulltext();
+  connect(&fulltext, &FulltextTab::CurrentFile, status_, &HelpStatusBar::ShowLocation);
+  connect(&fulltext, &FulltextTab::Totals, status_, &HelpStatusBar::ShowSearch);
+  connect(&fulltext, &FulltextTab::Problem, status_, &HelpStatusBar::ShowNotice);
+  connect(&fulltext, &FulltextTab::OpenHit, this, &HelpWindow::OpenHit);
+  connect(&dock_->Index(), &IndexTab::LocalSearch, this, [this](const QString& query) { IndexSearch(ToUtf8(query)); });
+  connect(&dock_->Index(), &IndexTab::WebSearch, this, [this](const QString& query) { WebSearch(ToUtf8(query)); });
+}
+
+void HelpWindow::OpenHit(const QString& file, const QString& phrase, const FulltextOptions& options) {
+  highlight_ = PendingHighlight{file, phrase, options};
+  view_->Navigate(QUrl::fromLocalFile(file));
 }
 
 void HelpWindow::Raise() {
@@ -145,6 +166,7 @@ void HelpWindow::PageLoaded() {
   const QUrl url = view_->Location();
   const std::string location = LocationText(url);
   status_->LoadEnded();
+  toolbar_->UpdateState(false);
   status_->ShowLocation(FromUtf8(location));
   status_->ShowFileType(url.isLocalFile() ? url.toLocalFile() : QString());
   if (dock_->IsActive(&dock_->Content())) dock_->Content().SelectLocation(location);
@@ -156,6 +178,9 @@ void HelpWindow::PageLoaded() {
   } else if (dock_->IsActive(&dock_->History())) {
     dock_->History().Select(location);
   }
+  if (highlight_ && url.isLocalFile() && url.toLocalFile() == highlight_->file)
+    view_->RunScript(HighlightScript(highlight_->phrase, highlight_->options), nullptr);
+  highlight_.reset();
   view_->RequestLinks([this, shown = url](std::vector<PageLink> links) {
     if (view_->Location() == shown) dock_->Links().Fill(links);
   });
@@ -170,6 +195,9 @@ void HelpWindow::ReadSettings() {
     problems_.push_back(error.what());
   }
   settings_.Read(ini);
+  dock_->Fulltext().ApplySettings(settings_);
+  dock_->ShowTabs(settings_);
+  toolbar_->ShowButtons(settings_);
   setGeometry(settings_.Left, settings_.Top, settings_.Width, settings_.Height);
   const QByteArray layout =
       QByteArray::fromBase64(QByteArray::fromStdString(ini.ReadString(kLayoutSection, kLayoutKey, "")));
@@ -195,6 +223,7 @@ void HelpWindow::WriteSettings() {
     settings_.Width = place.width();
     settings_.Height = place.height();
   }
+  dock_->Fulltext().StoreSettings(settings_);
   settings_.Write(ini);
   ini.WriteString(kLayoutSection, kLayoutKey, saveState().toBase64().toStdString());
   try {
@@ -211,6 +240,7 @@ void HelpWindow::SaveState() {
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {
+  dock_->Fulltext().Stop();
   SaveState();
   event->accept();
 }

@@ -5,9 +5,11 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "helpviewer/core/fulltext_matcher.h"
 #include "helpviewer/core/help_content.h"
 #include "helpviewer/core/help_history.h"
 #include "helpviewer/core/help_paths.h"
@@ -18,6 +20,7 @@ namespace stylewick {
 
 class HelpPageView;
 class NavigationDock;
+class NavigationToolbar;
 class HelpStatusBar;
 class LocalChannelServer;
 
@@ -49,6 +52,7 @@ public:
   HelpPageView& View() { return *view_; }
   HelpStatusBar& Status() { return *status_; }
   NavigationDock& Navigation() { return *dock_; }
+  NavigationToolbar& NavigationBar() { return *toolbar_; }
   HelpContent& Content() { return content_; }
   HelpHistory& History() { return history_; }
   HelpSettings& Settings() { return settings_; }
@@ -73,6 +77,7 @@ private:
   void PageLoaded();
   void Raise();
   void ConnectTabs();
+  void OpenHit(const QString& file, const QString& phrase, const FulltextOptions& options);
 
   HelpContent content_;
   HelpSettings settings_;
@@ -81,7 +86,15 @@ private:
   std::unique_ptr<HelpPageView> view_;
   HelpStatusBar* status_;
   NavigationDock* dock_;
+  NavigationToolbar* toolbar_;
   LocalChannelServer* server_ = nullptr;
+  // The full-text hit being opened: its phrase is marked once it has loaded.
+  struct PendingHighlight {
+    QString file;
+    QString phrase;
+    FulltextOptions options;
+  };
+  std::optional<PendingHighlight> highlight_;
 };
 
 }  // namespace stylewick

@@ -90,7 +90,7 @@ int FulltextMatcher::CountMatches(std::string_view text) const {
 int FulltextMatcher::CountPageMatches(std::string_view html) const { return CountMatches(HtmlToText(html)); }
 
 std::vector<FulltextFileHits> SearchFolders(const std::vector<std::string>& folders, const FulltextMatcher& matcher,
-                                            const std::atomic<bool>* stop) {
+                                            const FulltextSearchHooks& hooks) {
   namespace fs = std::filesystem;
   std::vector<FulltextFileHits> hits;
   for (const std::string& folder : folders) {
@@ -102,15 +102,25 @@ std::vector<FulltextFileHits> SearchFolders(const std::vector<std::string>& fold
     }
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) {
-      if (stop && stop->load()) return hits;
+      if (hooks.beforeFile && !hooks.beforeFile(file)) return hits;
       try {
-        if (int n = matcher.CountPageMatches(ReadFileBytes(file, kLargestPage)); n > 0) hits.push_back({file, n});
+        if (int n = matcher.CountPageMatches(ReadFileBytes(file, kLargestPage)); n > 0) {
+          hits.push_back({file, n});
+          if (hooks.fileHits) hooks.fileHits(hits.back());
+        }
       } catch (const FileError&) {
         // an unreadable page has no hits
       }
     }
   }
   return hits;
+}
+
+std::vector<FulltextFileHits> SearchFolders(const std::vector<std::string>& folders, const FulltextMatcher& matcher,
+                                            const std::atomic<bool>* stop) {
+  FulltextSearchHooks hooks;
+  if (stop) hooks.beforeFile = [stop](const std::string&) { return !stop->load(); };
+  return SearchFolders(folders, matcher, hooks);
 }
 
 }  // namespace stylewick

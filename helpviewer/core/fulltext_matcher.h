@@ -4,6 +4,7 @@
 // depth limits so that no pattern can stall the search).
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,8 +44,19 @@ struct FulltextFileHits {
   int matches = 0;
 };
 
+// What a background search is told and asked while it runs.
+struct FulltextSearchHooks {
+  // Before each file; it may block (a pause); false ends the search there.
+  std::function<bool(const std::string& file)> beforeFile;
+  // Each file with matches, as soon as it is counted.
+  std::function<void(const FulltextFileHits& hits)> fileHits;
+};
+
 // The ".htm" and ".html" files directly in each folder (sorted by name), with
-// their matches; files without matches are left out. stop is checked per file.
+// their matches; files without matches are left out.
+std::vector<FulltextFileHits> SearchFolders(const std::vector<std::string>& folders, const FulltextMatcher& matcher,
+                                            const FulltextSearchHooks& hooks);
+// As above; stop is checked per file.
 std::vector<FulltextFileHits> SearchFolders(const std::vector<std::string>& folders, const FulltextMatcher& matcher,
                                             const std::atomic<bool>* stop = nullptr);
 

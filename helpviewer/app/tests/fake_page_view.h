@@ -48,6 +48,7 @@ public:
   // Every navigation, in order.
   const std::vector<QUrl>& Navigations() const { return visited_; }
   int Loads() const { return loads_; }
+  const std::vector<QString>& Scripts() const { return scripts_; }
 
 private:
   void Load() {

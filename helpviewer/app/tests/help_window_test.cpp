@@ -2,6 +2,7 @@
 // over the channel, the start page, history, settings and Escape.
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 
 #include "helpviewer/app/help_status_bar.h"
 #include "helpviewer/app/help_window.h"
+#include "helpviewer/app/navigation_toolbar.h"
 #include "helpviewer/app/tests/help_window_fixture.h"
 #include "services/html/html_launch.h"
 #include "services/ini_file.h"
@@ -162,6 +164,50 @@ TEST(HelpStatusBarTest, ProgressText) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ProgressText(c.position, c.maximum), c.text);
   }
+}
+
+TEST_F(HelpWindowTest, ButtonsSettingHidesToolbarItems) {
+  struct Case {
+    const char* buttons;
+    std::vector<int> hidden;
+  };
+  const std::vector<Case> cases = {
+      {"11111111111", {}},
+      // Ten places: the eleventh item, "History", stays.
+      {"0000000000",
+       {helpbutton::Open, helpbutton::Back, helpbutton::Forward, helpbutton::Refresh, helpbutton::Stop, helpbutton::Home,
+        helpbutton::Bookmarks}},
+      {"10111111110", {helpbutton::Back, helpbutton::History}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buttons);
+    window_.reset();
+    Write(Config("help.cfg"), std::string("[Defaults]\nButtons=") + c.buttons + "\n");
+    NavigationToolbar& bar = Window().NavigationBar();
+    for (int button = 0; button < helpbutton::Count; ++button) {
+      if (!bar.Item(button)) continue;
+      const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), button) != c.hidden.end();
+      EXPECT_EQ(bar.Item(button)->isVisible(), !hidden) << bar.Item(button)->text().toStdString();
+    }
+  }
+  ASSERT_NE(Window().NavigationBar().Item(helpbutton::History), nullptr);
+  EXPECT_EQ(Window().NavigationBar().Item(helpbutton::History)->text(), "History");
+}
+
+TEST_F(HelpWindowTest, NavigationItemsFollowTheView) {
+  ShowExposed();
+  NavigationToolbar& bar = Window().NavigationBar();
+  Window().ShowAddress("a.htm");
+  Window().ShowAddress("b.htm");
+  EXPECT_TRUE(bar.Item(helpbutton::Back)->isEnabled());
+  EXPECT_FALSE(bar.Item(helpbutton::Forward)->isEnabled());
+  EXPECT_FALSE(bar.Item(helpbutton::Stop)->isEnabled());
+  bar.Item(helpbutton::Back)->trigger();
+  EXPECT_EQ(Shown(), FileUrl(Root("a.htm")));
+  EXPECT_TRUE(bar.Item(helpbutton::Forward)->isEnabled());
+  bar.Item(helpbutton::Home)->trigger();
+  EXPECT_EQ(Shown(), FileUrl(Root("Documentation/Introduction.htm")));
 }
 
 }  // namespace

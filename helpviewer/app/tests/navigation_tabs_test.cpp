@@ -4,14 +4,18 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <functional>
 
 #include "helpviewer/app/bookmarks_tab.h"
 #include "helpviewer/app/content_tab.h"
+#include "helpviewer/app/fulltext_tab.h"
 #include "helpviewer/app/history_tab.h"
+#include "helpviewer/app/index_tab.h"
 #include "helpviewer/app/links_tab.h"
 #include "helpviewer/app/navigation_dock.h"
 #include "helpviewer/app/tests/help_window_fixture.h"
 #include "helpviewer/core/help_tree_file.h"
+#include "services/ini_file.h"
 
 namespace stylewick {
 namespace {
@@ -117,6 +121,34 @@ TEST_F(NavigationTabsTest, ContentFindSelectsAndEnterOpens) {
   // Showing a page selects its topic.
   Window().ShowAddress("a.htm");
   EXPECT_EQ(tab.Tree().currentIndex().data().toString(), "Alpha page");
+}
+
+TEST_F(NavigationTabsTest, TabsSettingsHideTheirTabs) {
+  struct Case {
+    const char* key;
+    std::function<QWidget*(NavigationDock&)> tab;
+  };
+  const std::vector<Case> cases = {
+      {"Index", [](NavigationDock& d) { return static_cast<QWidget*>(&d.Index()); }},
+      {"Favorites", [](NavigationDock& d) { return static_cast<QWidget*>(&d.Bookmarks()); }},
+      {"History", [](NavigationDock& d) { return static_cast<QWidget*>(&d.History()); }},
+      {"Links", [](NavigationDock& d) { return static_cast<QWidget*>(&d.Links()); }},
+      {"Fulltext", [](NavigationDock& d) { return static_cast<QWidget*>(&d.Fulltext()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    window_.reset();
+    IniFile ini;
+    ini.WriteBool("Tabs", c.key, false);
+    std::filesystem::create_directories(Config(""));
+    ini.SaveToFile(Config("help.cfg"));
+    NavigationDock& dock = Window().Navigation();
+    for (const Case& other : cases) {
+      const int at = dock.Tabs().indexOf(other.tab(dock));
+      EXPECT_EQ(dock.Tabs().isTabVisible(at), &other != &c) << other.key;
+    }
+    EXPECT_TRUE(dock.Tabs().isTabVisible(dock.Tabs().indexOf(&dock.Content())));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "services/tests/temporary_folder.h"
+
 namespace stylewick {
 namespace {
 
@@ -39,6 +44,47 @@ TEST(FulltextMatcher, BadExpressionsAreToldAndFindNothing) {
   }
   FulltextMatcher matcher("a", {});
   EXPECT_EQ(matcher.CountMatches("a\xff" "a"), 2);
+}
+
+TEST(SearchFolders, TellsEachFileAndEndsWhereTheHookSays) {
+  TemporaryFolder temp;
+  std::filesystem::create_directories(temp.Path("one"));
+  std::filesystem::create_directories(temp.Path("two"));
+  const std::vector<std::pair<std::string, std::string>> pages = {
+      {"one/a.htm", "<p>css css</p>"}, {"one/b.html", "<p>none</p>"}, {"one/c.txt", "css"}, {"two/d.htm", "<p>css</p>"}};
+  for (const auto& [name, text] : pages) std::ofstream(temp.Path(name), std::ios::binary) << text;
+  const std::vector<std::string> folders = {temp.Path("one"), temp.Path("two")};
+  const FulltextMatcher matcher("css", {});
+
+  struct Case {
+    size_t stopBefore;  // files let through
+    std::vector<std::string> told;
+    std::vector<std::pair<std::string, int>> hits;
+  };
+  const Case cases[] = {
+      {99, {"one/a.htm", "one/b.html", "two/d.htm"}, {{"one/a.htm", 2}, {"two/d.htm", 1}}},
+      {1, {"one/a.htm", "one/b.html"}, {{"one/a.htm", 2}}},
+      {0, {"one/a.htm"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stopBefore);
+    std::vector<std::string> told;
+    std::vector<std::pair<std::string, int>> reported;
+    FulltextSearchHooks hooks;
+    hooks.beforeFile = [&](const std::string& file) {
+      told.push_back(std::filesystem::relative(file, temp.Path("")).generic_string());
+      return told.size() <= c.stopBefore;
+    };
+    hooks.fileHits = [&](const FulltextFileHits& hits) {
+      reported.emplace_back(std::filesystem::relative(hits.file, temp.Path("")).generic_string(), hits.matches);
+    };
+    const auto result = SearchFolders(folders, matcher, hooks);
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(reported, c.hits);
+    EXPECT_EQ(result.size(), c.hits.size());
+  }
+  std::atomic<bool> stop = true;
+  EXPECT_TRUE(SearchFolders(folders, matcher, &stop).empty());
 }
 
 }  // namespace
