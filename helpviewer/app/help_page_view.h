@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 namespace stylewick {
@@ -45,6 +46,8 @@ public:
   virtual void RequestLinks(LinksHandler handler) = 0;
   virtual void RequestBodyText(TextHandler handler) = 0;
   virtual void RunScript(const QString& script, TextHandler handler) = 0;
+  // Prints the page on printer, which must live until done(success) is called.
+  virtual void Print(QPrinter& printer, std::function<void(bool)> done) = 0;
 
 signals:
   void LoadStarted();

@@ -2,9 +2,13 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QTimer>
 #include <filesystem>
 
+#include "desktop/dialog_service.h"
+#include "helpviewer/app/address_toolbar.h"
+#include "helpviewer/app/custom_links_toolbar.h"
 #include "desktop/local_channel_server.h"
 #include "desktop/utf8_text.h"
 #include "helpviewer/app/help_page_view.h"
@@ -18,6 +22,7 @@
 #include "helpviewer/app/links_tab.h"
 #include "helpviewer/app/navigation_dock.h"
 #include "helpviewer/app/navigation_toolbar.h"
+#include "helpviewer/app/page_printer.h"
 #include "helpviewer/core/help_address.h"
 #include "helpviewer/core/index_search.h"
 #include "services/file_io.h"
@@ -26,8 +31,13 @@
 
 namespace stylewick {
 
-HelpWindow::HelpWindow(HelpPaths paths, std::unique_ptr<HelpPageView> view, QWidget* parent)
-    : QMainWindow(parent), content_(std::move(paths)), view_(std::move(view)), status_(new HelpStatusBar(this)) {
+HelpWindow::HelpWindow(HelpPaths paths, std::unique_ptr<HelpPageView> view, DialogService* dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogService>()),
+      dialogs_(dialogs ? dialogs : ownDialogs_.get()),
+      content_(std::move(paths)),
+      view_(std::move(view)),
+      status_(new HelpStatusBar(this)) {
   setWindowTitle(kHelpViewerCaption);
   setObjectName("HelpWindow");
   // Layout before the settings apply.
@@ -38,10 +48,20 @@ HelpWindow::HelpWindow(HelpPaths paths, std::unique_ptr<HelpPageView> view, QWid
   dock_ = new NavigationDock(content_, history_, settings_.MaxListLength, this);
   addDockWidget(Qt::LeftDockWidgetArea, dock_);
   ConnectTabs();
+  printer_ = new PagePrinter(*view_, *dialogs_, this);
+  connect(printer_, &PagePrinter::Finished, this, [this](bool success) {
+    if (!success) status_->ShowNotice("The page could not be printed.");
+  });
+  address_ = new AddressToolbar(*this);
+  customLinks_ = new CustomLinksToolbar(*this);
   toolbar_ = new NavigationToolbar(*this);
   addToolBar(toolbar_);
+  addToolBarBreak();
+  addToolBar(address_);
+  addToolBar(customLinks_);
   ReadSettings();
-  dock_->ShowTab(&dock_->Content());
+  // The panel stays as the settings left it.
+  dock_->Tabs().setCurrentWidget(&dock_->Content());
 
   connect(view_.get(), &HelpPageView::LoadStarted, this, [this] {
     status_->ShowProgress(0, 100);
@@ -168,6 +188,7 @@ void HelpWindow::PageLoaded() {
   status_->LoadEnded();
   toolbar_->UpdateState(false);
   status_->ShowLocation(FromUtf8(location));
+  address_->ShowLocation(url.toDisplayString());
   status_->ShowFileType(url.isLocalFile() ? url.toLocalFile() : QString());
   if (dock_->IsActive(&dock_->Content())) dock_->Content().SelectLocation(location);
   const size_t before = history_.Items().size();
@@ -202,7 +223,21 @@ void HelpWindow::ReadSettings() {
   const QByteArray layout =
       QByteArray::fromBase64(QByteArray::fromStdString(ini.ReadString(kLayoutSection, kLayoutKey, "")));
   if (!layout.isEmpty()) restoreState(layout);
+  // The stored toggles win over the stored layout.
+  dock_->setVisible(settings_.NavigationPanel);
+  address_->setVisible(settings_.AddressBar);
+  customLinks_->SetWanted(customLinks_->Wanted());
+  ApplyToolbarLook();
   if (settings_.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void HelpWindow::ApplyToolbarLook() {
+  const int side = settings_.LargeImages ? 32 : 16;
+  for (QToolBar* bar : {static_cast<QToolBar*>(toolbar_), static_cast<QToolBar*>(address_),
+                        static_cast<QToolBar*>(customLinks_)}) {
+    bar->setIconSize(QSize(side, side));
+    bar->setToolButtonStyle(settings_.ImageCaptions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonFollowStyle);
+  }
 }
 
 void HelpWindow::WriteSettings() {
@@ -224,6 +259,8 @@ void HelpWindow::WriteSettings() {
     settings_.Height = place.height();
   }
   dock_->Fulltext().StoreSettings(settings_);
+  settings_.NavigationPanel = !dock_->isHidden();
+  settings_.AddressBar = !address_->isHidden();
   settings_.Write(ini);
   ini.WriteString(kLayoutSection, kLayoutKey, saveState().toBase64().toStdString());
   try {
@@ -243,6 +280,11 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
   dock_->Fulltext().Stop();
   SaveState();
   event->accept();
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  address_->FitTo(event->size().width());
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

@@ -18,7 +18,11 @@
 
 namespace stylewick {
 
+class AddressToolbar;
+class CustomLinksToolbar;
+class DialogService;
 class HelpPageView;
+class PagePrinter;
 class NavigationDock;
 class NavigationToolbar;
 class HelpStatusBar;
@@ -33,7 +37,9 @@ class HelpWindow : public QMainWindow {
 
 public:
   // Reads the content files and "help.cfg"; the view is laid out in the centre.
-  HelpWindow(HelpPaths paths, std::unique_ptr<HelpPageView> view, QWidget* parent = nullptr);
+  // Without dialogs the real ones are used.
+  HelpWindow(HelpPaths paths, std::unique_ptr<HelpPageView> view, DialogService* dialogs = nullptr,
+             QWidget* parent = nullptr);
   ~HelpWindow() override;
 
   // Does what the request asks; false (and a status-bar notice) when it is refused.
@@ -53,9 +59,13 @@ public:
   HelpStatusBar& Status() { return *status_; }
   NavigationDock& Navigation() { return *dock_; }
   NavigationToolbar& NavigationBar() { return *toolbar_; }
+  AddressToolbar& AddressBar() { return *address_; }
+  CustomLinksToolbar& CustomLinks() { return *customLinks_; }
   HelpContent& Content() { return content_; }
   HelpHistory& History() { return history_; }
   HelpSettings& Settings() { return settings_; }
+  DialogService& Dialogs() { return *dialogs_; }
+  PagePrinter& Printing() { return *printer_; }
   // The content files that could not be read at start.
   const std::vector<std::string>& Problems() const { return problems_; }
 
@@ -70,15 +80,20 @@ signals:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
   void ReadSettings();
+  // "Images": icon size and captions under the images, on every toolbar.
+  void ApplyToolbarLook();
   void WriteSettings();
   void PageLoaded();
   void Raise();
   void ConnectTabs();
   void OpenHit(const QString& file, const QString& phrase, const FulltextOptions& options);
 
+  std::unique_ptr<DialogService> ownDialogs_;
+  DialogService* dialogs_;
   HelpContent content_;
   HelpSettings settings_;
   HelpHistory history_;
@@ -87,6 +102,9 @@ private:
   HelpStatusBar* status_;
   NavigationDock* dock_;
   NavigationToolbar* toolbar_;
+  AddressToolbar* address_;
+  CustomLinksToolbar* customLinks_;
+  PagePrinter* printer_;
   LocalChannelServer* server_ = nullptr;
   // The full-text hit being opened: its phrase is marked once it has loaded.
   struct PendingHighlight {

@@ -1,15 +1,17 @@
 #include "helpviewer/app/navigation_toolbar.h"
 
-#include <QFileDialog>
 #include <QMenu>
 #include <QToolButton>
 
+#include "desktop/dialog_service.h"
 #include "desktop/utf8_text.h"
 #include "helpviewer/app/bookmarks_tab.h"
 #include "helpviewer/app/help_page_view.h"
 #include "helpviewer/app/help_window.h"
 #include "helpviewer/app/history_tab.h"
 #include "helpviewer/app/navigation_dock.h"
+#include "helpviewer/app/page_printer.h"
+#include "helpviewer/app/settings_menu.h"
 #include "helpviewer/core/help_settings.h"
 
 namespace stylewick {
@@ -20,9 +22,9 @@ NavigationToolbar::NavigationToolbar(HelpWindow& window) : QToolBar("Navigation"
   setAccessibleName("Navigation");
   HelpPageView& view = window.View();
   connect(Add(helpbutton::Open, "Open"), &QAction::triggered, this, [this] {
-    const QString file = QFileDialog::getOpenFileName(&window_, "Open HTML file", {},
-                                                      "HTML files (*.htm *.html);;All files (*)");
-    if (!file.isEmpty()) window_.ShowAddress(ToUtf8(file));
+    const QStringList files = window_.Dialogs().OpenFileNames(
+        &window_, "Open HTML file", {}, "HTML files (*.htm; *.html)|*.htm;*.html|All files(*.*)|*.*");
+    if (!files.isEmpty()) window_.ShowAddress(ToUtf8(files.front()));
   });
   connect(Add(helpbutton::Back, "Back"), &QAction::triggered, &view, &HelpPageView::Back);
   connect(Add(helpbutton::Forward, "Forward"), &QAction::triggered, &view, &HelpPageView::Forward);
@@ -30,6 +32,8 @@ NavigationToolbar::NavigationToolbar(HelpWindow& window) : QToolBar("Navigation"
   connect(Add(helpbutton::Stop, "Stop"), &QAction::triggered, &view, &HelpPageView::Stop);
   connect(Add(helpbutton::Home, "Home"), &QAction::triggered, this,
           [this] { window_.View().Navigate(HelpUrl(window_.StartPage())); });
+  connect(Add(helpbutton::PageSetup, "Page setup"), &QAction::triggered, &window.Printing(), &PagePrinter::PageSetup);
+  connect(Add(helpbutton::Print, "Print"), &QAction::triggered, &window.Printing(), &PagePrinter::Print);
 
   BookmarksTab& bookmarks = window.Navigation().Bookmarks();
   auto* bookmarkMenu = new QMenu("Bookmarks", this);
@@ -55,10 +59,17 @@ NavigationToolbar::NavigationToolbar(HelpWindow& window) : QToolBar("Navigation"
   historyMenu->addAction("Clear history", &history, &HistoryTab::Clear);
   Add(helpbutton::History, "History")->setMenu(historyMenu);
 
+  settings_ = new SettingsMenu(window);
+  QAction* settingsItem = addAction("Settings");
+  settingsItem->setObjectName("Settings");
+  settingsItem->setMenu(settings_);
+
   for (QAction* item : items_) {
     if (auto* button = item ? qobject_cast<QToolButton*>(widgetForAction(item)) : nullptr; button && item->menu())
       button->setPopupMode(QToolButton::InstantPopup);
   }
+  if (auto* button = qobject_cast<QToolButton*>(widgetForAction(settingsItem)))
+    button->setPopupMode(QToolButton::InstantPopup);
   UpdateState(false);
 }
 

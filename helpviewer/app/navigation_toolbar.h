@@ -11,6 +11,7 @@ class QAction;
 namespace stylewick {
 
 class HelpWindow;
+class SettingsMenu;
 
 class NavigationToolbar : public QToolBar {
   Q_OBJECT
@@ -24,12 +25,14 @@ public:
   QAction* Item(int button) const;
   // Back, Forward, Stop enabled as the view allows.
   void UpdateState(bool loading);
+  SettingsMenu& Settings() { return *settings_; }
 
 private:
   QAction* Add(int button, const QString& caption);
 
   HelpWindow& window_;
   QAction* items_[helpbutton::Count] = {};
+  SettingsMenu* settings_ = nullptr;
 };
 
 }  // namespace stylewick

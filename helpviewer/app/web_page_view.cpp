@@ -9,6 +9,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <memory>
 
 namespace stylewick {
 
@@ -88,6 +89,15 @@ void WebPageView::RunScript(const QString& script, TextHandler handler) {
   view_->page()->runJavaScript(script, [handler = std::move(handler)](const QVariant& result) {
     if (handler) handler(result.toString());
   });
+}
+
+void WebPageView::Print(QPrinter& printer, std::function<void(bool)> done) {
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = connect(view_, &QWebEngineView::printFinished, this, [connection, done = std::move(done)](bool ok) {
+    disconnect(*connection);
+    if (done) done(ok);
+  });
+  view_->print(&printer);
 }
 
 }  // namespace stylewick

@@ -30,6 +30,7 @@ public:
   void RequestLinks(LinksHandler handler) override;
   void RequestBodyText(TextHandler handler) override;
   void RunScript(const QString& script, TextHandler handler) override;
+  void Print(QPrinter& printer, std::function<void(bool)> done) override;
 
 private:
   QWebEngineView* view_;  // owned by the window it is laid out in, else by us

@@ -43,12 +43,20 @@ public:
     if (handler) handler({});
   }
 
+  void Print(QPrinter& printer, std::function<void(bool)> done) override {
+    printed_.push_back(&printer);
+    if (done) done(true);
+  }
+
   void SetTitle(const QUrl& url, const QString& title) { titles_[url] = title; }
   void SetLinks(const QUrl& url, std::vector<PageLink> links) { links_[url] = std::move(links); }
   // Every navigation, in order.
   const std::vector<QUrl>& Navigations() const { return visited_; }
   int Loads() const { return loads_; }
   const std::vector<QString>& Scripts() const { return scripts_; }
+  const std::vector<QPrinter*>& Printed() const { return printed_; }
+  // The body text RequestBodyText answers.
+  void SetBodyText(const QString& text) { widget_->setText(text); }
 
 private:
   void Load() {
@@ -66,6 +74,7 @@ private:
   QMap<QUrl, QString> titles_;
   QMap<QUrl, std::vector<PageLink>> links_;
   std::vector<QString> scripts_;
+  std::vector<QPrinter*> printed_;
 };
 
 }  // namespace stylewick

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/testing/scripted_dialogs.h"
 #include "desktop/tests/local_channel_fixture.h"
 #include "helpviewer/app/help_window.h"
 #include "helpviewer/app/tests/fake_page_view.h"
@@ -38,7 +39,7 @@ protected:
       auto view = std::make_unique<FakePageView>();
       view_ = view.get();
       window_ = std::make_unique<HelpWindow>(
-          HelpPaths(folder_.Path("config"), folder_.Path("data"), folder_.Path("runtime")), std::move(view));
+          HelpPaths(folder_.Path("config"), folder_.Path("data"), folder_.Path("runtime")), std::move(view), &dialogs_);
     }
     return *window_;
   }
@@ -51,6 +52,7 @@ protected:
   }
 
   TemporaryFolder folder_;
+  ScriptedDialogService dialogs_;  // outlives the window
   std::unique_ptr<HelpWindow> window_;
   FakePageView* view_ = nullptr;
 };

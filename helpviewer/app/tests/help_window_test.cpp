@@ -176,7 +176,7 @@ TEST_F(HelpWindowTest, ButtonsSettingHidesToolbarItems) {
       // Ten places: the eleventh item, "History", stays.
       {"0000000000",
        {helpbutton::Open, helpbutton::Back, helpbutton::Forward, helpbutton::Refresh, helpbutton::Stop, helpbutton::Home,
-        helpbutton::Bookmarks}},
+        helpbutton::PageSetup, helpbutton::Print, helpbutton::Bookmarks, helpbutton::Favorites}},
       {"10111111110", {helpbutton::Back, helpbutton::History}},
       {"", {}},
   };
