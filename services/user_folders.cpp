@@ -33,4 +33,12 @@ std::string UserConfigFolder() {
   return (fs::path(home) / ".config" / "stylewick").string();
 }
 
+std::string UserDataFolder() {
+  std::string xdg = EnvironmentValue("XDG_DATA_HOME");
+  if (!xdg.empty() && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "stylewick").string();
+  std::string home = HomeFolder();
+  if (home.empty()) return {};
+  return (fs::path(home) / ".local" / "share" / "stylewick").string();
+}
+
 }  // namespace stylewick

@@ -16,4 +16,8 @@ std::string HomeFolder();
 // is an absolute path, else ~/.config/stylewick; empty without a home folder.
 std::string UserConfigFolder();
 
+// $XDG_DATA_HOME/stylewick when that is an absolute path, else
+// ~/.local/share/stylewick; empty without a home folder.
+std::string UserDataFolder();
+
 }  // namespace stylewick

@@ -6,12 +6,14 @@
 #include "desktop/dialog_service.h"
 #include "desktop/utf8_text.h"
 #include "helpviewer/app/bookmarks_tab.h"
+#include "helpviewer/app/favorites_menu.h"
 #include "helpviewer/app/help_page_view.h"
 #include "helpviewer/app/help_window.h"
 #include "helpviewer/app/history_tab.h"
 #include "helpviewer/app/navigation_dock.h"
 #include "helpviewer/app/page_printer.h"
 #include "helpviewer/app/settings_menu.h"
+#include "helpviewer/core/favorites.h"
 #include "helpviewer/core/help_settings.h"
 
 namespace stylewick {
@@ -52,6 +54,10 @@ NavigationToolbar::NavigationToolbar(HelpWindow& window) : QToolBar("Navigation"
     remove->setEnabled(bookmarks.HasSelection());
   });
   Add(helpbutton::Bookmarks, "Bookmarks")->setMenu(bookmarkMenu);
+
+  auto* favoritesMenu = new FavoritesMenu(window, FavoritesFolder(), "Favorites", this);
+  favoritesMenu->Fill();
+  Add(helpbutton::Favorites, "Favorites")->setMenu(favoritesMenu);
 
   HistoryTab& history = window.Navigation().History();
   auto* historyMenu = new QMenu("History", this);

@@ -191,7 +191,8 @@ TEST_F(HelpWindowTest, ButtonsSettingHidesToolbarItems) {
       EXPECT_EQ(bar.Item(button)->isVisible(), !hidden) << bar.Item(button)->text().toStdString();
     }
   }
-  ASSERT_NE(Window().NavigationBar().Item(helpbutton::History), nullptr);
+  for (int button = 0; button < helpbutton::Count; ++button)
+    EXPECT_NE(Window().NavigationBar().Item(button), nullptr) << button;
   EXPECT_EQ(Window().NavigationBar().Item(helpbutton::History)->text(), "History");
 }
 

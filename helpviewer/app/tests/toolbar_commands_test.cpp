@@ -11,12 +11,14 @@
 
 #include "helpviewer/app/address_toolbar.h"
 #include "helpviewer/app/custom_links_toolbar.h"
+#include "helpviewer/app/favorites_menu.h"
 #include "helpviewer/app/help_status_bar.h"
 #include "helpviewer/app/help_window.h"
 #include "helpviewer/app/navigation_dock.h"
 #include "helpviewer/app/page_properties_dialog.h"
 #include "helpviewer/app/settings_menu.h"
 #include "services/ini_file.h"
+#include "services/tests/scoped_environment.h"
 #include "helpviewer/app/navigation_toolbar.h"
 #include "helpviewer/app/page_printer.h"
 #include "helpviewer/app/tests/help_window_fixture.h"
@@ -118,6 +120,44 @@ TEST_F(ToolbarCommandsTest, CustomLinksMakeButtonsAndHideWhileEmpty) {
   EXPECT_TRUE(bar.isHidden());
   bar.SetWanted(true);
   EXPECT_TRUE(bar.isHidden());
+}
+
+TEST_F(ToolbarCommandsTest, FavoritesListLinksAndFillSubFoldersWhenOpened) {
+  ScopedEnvironment data("XDG_DATA_HOME", folder_.Path("share").c_str());
+  const std::string favorites = folder_.Path("share/stylewick/favorites/");
+  Write(favorites + "Bee.desktop", "[Desktop Entry]\nType=Link\nURL=file://" + Root("b.htm") + "\n");
+  Write(favorites + "Script.url", "[InternetShortcut]\nURL=javascript:alert(1)\n");
+  Write(favorites + "Tools/Web.url", "[InternetShortcut]\nURL=https://example.org/\n");
+  Write(favorites + "notes.txt", "not a link");
+
+  QMenu* menu = Window().NavigationBar().Item(helpbutton::Favorites)->menu();
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> items = menu->actions();
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_EQ(items[0]->text(), "Tools");
+  EXPECT_EQ(items[1]->text(), "Bee");
+  EXPECT_EQ(items[2]->text(), "Script");
+
+  items[1]->trigger();
+  EXPECT_EQ(Shown(), FileUrl(Root("b.htm")));
+  const size_t before = view_->Navigations().size();
+  Window().Status().clearMessage();
+  items[2]->trigger();
+  EXPECT_EQ(view_->Navigations().size(), before);
+  EXPECT_FALSE(Window().Status().currentMessage().isEmpty());
+
+  QMenu* tools = items[0]->menu();
+  ASSERT_NE(tools, nullptr);
+  EXPECT_TRUE(tools->actions().isEmpty());
+  emit tools->aboutToShow();
+  ASSERT_EQ(tools->actions().size(), 1);
+  tools->actions().front()->trigger();
+  EXPECT_EQ(Shown(), QUrl("https://example.org/"));
+
+  // Opening the root again lists what is there now.
+  std::filesystem::remove_all(favorites + "Tools");
+  emit menu->aboutToShow();
+  EXPECT_EQ(menu->actions().size(), 2);
 }
 
 TEST_F(ToolbarCommandsTest, AddressBoxNavigatesOrRefusesAsTheCommandLine) {
