@@ -16,7 +16,8 @@ constexpr int kSendTimeoutMs = 2000;
 
 }  // namespace
 
-QtHelpViewerAccess::QtHelpViewerAccess(std::function<void(const QString&)> failed) : failed_(std::move(failed)) {}
+QtHelpViewerAccess::QtHelpViewerAccess(std::function<void(const QString&)> failed, QString program)
+    : failed_(std::move(failed)), program_(std::move(program)) {}
 
 QString QtHelpViewerAccess::ViewerProgram() { return QCoreApplication::applicationDirPath() + "/pagewick"; }
 
@@ -27,7 +28,7 @@ bool QtHelpViewerAccess::SendToViewer(int kind, const std::string& text) {
 }
 
 void QtHelpViewerAccess::StartViewer(const std::vector<std::string>& arguments) {
-  const QString program = ViewerProgram();
+  const QString& program = program_;
   QStringList list;
   for (const std::string& argument : arguments) list << FromUtf8(argument);
   const QFileInfo info(program);

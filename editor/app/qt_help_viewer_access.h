@@ -12,8 +12,9 @@ namespace stylewick {
 
 class QtHelpViewerAccess : public HelpViewerAccess {
 public:
-  // failed tells the user why the viewer could not start.
-  explicit QtHelpViewerAccess(std::function<void(const QString&)> failed);
+  // failed tells the user why the viewer could not start; program is the
+  // viewer's program (tests name one that cannot run).
+  explicit QtHelpViewerAccess(std::function<void(const QString&)> failed, QString program = ViewerProgram());
 
   bool SendToViewer(int kind, const std::string& text) override;
   void StartViewer(const std::vector<std::string>& arguments) override;
@@ -25,6 +26,7 @@ public:
 
 private:
   std::function<void(const QString&)> failed_;
+  QString program_;
 };
 
 }  // namespace stylewick

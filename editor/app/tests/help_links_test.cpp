@@ -104,13 +104,23 @@ TEST(QtHelpViewerAccess, TellsARunningViewerOverItsChannel) {
   EXPECT_EQ(frames[0].text, "/x/color.html");
 }
 
-TEST(QtHelpViewerAccess, AViewerThatCannotStartIsTold) {
-  QStringList told;
-  QtHelpViewerAccess viewer([&](const QString& why) { told << why; });
-  viewer.StartViewer({"-n", "/x/color.html"});
-  if (std::filesystem::exists(ToUtf8(QtHelpViewerAccess::ViewerProgram()))) GTEST_SKIP() << "a viewer is installed here";
-  ASSERT_EQ(told.size(), 1);
-  EXPECT_TRUE(told[0].contains(QtHelpViewerAccess::ViewerProgram())) << told[0].toStdString();
+TEST(QtHelpViewerAccess, AViewerThatCannotStartIsToldWithPathAndReason) {
+  TemporaryFolder folder;
+  const std::string notProgram = folder.Path("pagewick-text");
+  WriteBytes(notProgram, "not a program");
+  struct Case {
+    std::string program;
+    const char* reason;
+  };
+  const Case cases[] = {{folder.Path("pagewick"), "there is no such file"}, {notProgram, "it is not a program"}};
+  for (const Case& c : cases) {
+    QStringList told;
+    QtHelpViewerAccess viewer([&](const QString& why) { told << why; }, FromUtf8(c.program));
+    viewer.StartViewer({"-n", "/x/color.html"});
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(FromUtf8(c.program))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(c.reason)) << told[0].toStdString();
+  }
 }
 
 }  // namespace
