@@ -120,7 +120,8 @@ export function writeHelp(helpDir, { level1, level2, model, here }) {
   }
   for (const d of model.descriptors) {
     levels.css3.set(d.help, {
-      name: `${d.rule} ${d.name}`, names: [d.name], syntax: d.syntax, initial: d.initial, href: d.href,
+      // A descriptor of any name ("*") is known by its at-rule's: a bare "*" would be nobody's keyword.
+      name: `${d.rule} ${d.name}`, names: [d.name === '*' ? `${d.rule} *` : d.name], syntax: d.syntax, initial: d.initial, href: d.href,
       module: d.href ? moduleOf(d.href).title : '', about: d.about,
     });
   }
