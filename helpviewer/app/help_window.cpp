@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <filesystem>
 
@@ -43,6 +44,10 @@ HelpWindow::HelpWindow(HelpPaths paths, std::unique_ptr<HelpPageView> view, Dial
   // Layout before the settings apply.
   resize(800, 600);
   setCentralWidget(view_->Widget());
+  // The browser takes every key the page might want, Escape too: within the page it closes the window.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), view_->Widget(), nullptr, nullptr,
+                               Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   setStatusBar(status_);
   problems_ = content_.LoadContent();
   dock_ = new NavigationDock(content_, history_, settings_.MaxListLength, this);

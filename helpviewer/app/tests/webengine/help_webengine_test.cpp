@@ -36,6 +36,13 @@ TEST(HelpWebEngineTest, ShippedIntroductionLoadsAndListsItsLinks) {
   EXPECT_TRUE(window.View().Location().toLocalFile().endsWith("help_system/Documentation/Introduction.htm"));
   EXPECT_FALSE(window.View().Title().isEmpty());
   EXPECT_FALSE(window.grab().isNull());
+
+  // Escape in the page closes the window, though the browser takes the keys.
+  QWidget* page = window.View().Widget()->focusProxy() ? window.View().Widget()->focusProxy() : window.View().Widget();
+  page->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->hasFocus(); }, 5000));
+  QTest::keyClick(page, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
 }
 
 }  // namespace
