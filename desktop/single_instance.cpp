@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QTimer>
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
@@ -120,6 +121,15 @@ void SingleInstance::Deliver() {
     }
   }
   delivering_ = false;
+}
+
+std::optional<int> EarlyExit(const SingleInstance::Start& start) {
+  if (!start.message.isEmpty()) std::fprintf(stderr, "%s\n", start.message.toLocal8Bit().constData());
+  switch (start.outcome) {
+    case SingleInstance::Outcome::Forwarded: return 0;
+    case SingleInstance::Outcome::TimedOut: return 1;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace stylewick

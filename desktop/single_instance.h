@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "desktop/local_channel_server.h"
 #include "services/instance_message.h"
@@ -62,5 +63,9 @@ private:
   bool delivering_ = false;
   bool scheduled_ = false;
 };
+
+// What main does with Run's outcome: the exit status when the process ends
+// now, nothing when it goes on; a message, if any, goes to stderr as one line.
+std::optional<int> EarlyExit(const SingleInstance::Start& start);
 
 }  // namespace stylewick

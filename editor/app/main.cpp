@@ -4,11 +4,16 @@
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+#include <optional>
 
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/css_editor.h"
 #include "desktop/application.h"
 #include "desktop/dialog_service.h"
+#include "desktop/single_instance.h"
+#include "desktop/utf8_text.h"
+#include "editor/core/agent_message.h"
+#include "editor/app/instance_forwards.h"
 #include "editor/app/document_manager.h"
 #include "editor/app/main_window.h"
 #include "editor/app/remote_agent.h"
@@ -93,12 +98,22 @@ void GrabWhenReady(stylewick::TForm1& window, const ShotRequest& shot) {
   timer->start();
 }
 
+// A picture run stands apart: it neither forwards nor takes the instance name.
+bool ScreenshotRun(const QStringList& arguments) { return arguments.contains(QStringLiteral("--screenshot")); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // The previews' browser engine shares its surfaces with the window.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   stylewick::StylewickApplication app(argc, argv);
+  // First of all: a second start hands its command line over and ends,
+  // having read no configuration and started no browser engine.
+  stylewick::SingleInstance instance(stylewick::FromUtf8(stylewick::kEditorInstanceName));
+  if (!ScreenshotRun(QApplication::arguments()))
+    if (const std::optional<int> status = stylewick::EarlyExit(instance.Run(QApplication::arguments()))) return *status;
+  // Named only now: the lock's stale check compares the holder's recorded
+  // name with its program file's name.
   stylewick::previewengine::Enable();
   QApplication::setApplicationName("Stylewick");
   QApplication::setApplicationDisplayName("Stylewick");
@@ -125,13 +140,20 @@ int main(int argc, char** argv) {
   {
     stylewick::TForm1 window(store, dialogs);
     window.SetStartFiles(files);
-    // The remote agent's messages come to the editor's own channel.
-    window.Transfers().Agent().Listen();
+    // Forwarded command lines and the remote agent's frames come through the
+    // one instance server; what came before the window waits for it.
+    stylewick::InstanceForwards forwards(window, window.Files());
+    instance.SetOtherHandler(
+        [&window](uint32_t kind, const QByteArray& bytes) { return window.Transfers().Agent().Receive(kind, bytes); });
+    instance.SetForwardHandler([&forwards](const stylewick::InstanceMessage& message) { forwards.Handle(message); });
     window.show();
     shot.ExpectFile = !files.isEmpty();
     if (!shot.Output.isEmpty()) GrabWhenReady(window, shot);
     result = app.exec();
     window.SaveSession();
+    // Nothing reaches the window once it is gone.
+    instance.SetOtherHandler({});
+    instance.SetForwardHandler({});
   }
   store.SaveConfiguration();
   return result;

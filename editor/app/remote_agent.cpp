@@ -10,7 +10,6 @@
 
 #include "desktop/dialog_service.h"
 #include "desktop/local_channel_client.h"
-#include "desktop/local_channel_server.h"
 #include "desktop/utf8_text.h"
 #include "editor/app/analysis_cycle.h"
 #include "editor/app/document_manager.h"
@@ -118,13 +117,6 @@ void RemoteAgent::Upload() {
     return;
   }
   Send(AgentUploadCommand(path, document->BaseURL));
-}
-
-bool RemoteAgent::Listen() {
-  server_ = std::make_unique<LocalChannelServer>(FromUtf8(kEditorInstanceName));
-  connect(server_.get(), &LocalChannelServer::Problem, this, &RemoteAgent::logged);
-  server_->SetHandler([this](uint32_t kind, const QByteArray& bytes) { return Receive(kind, bytes); });
-  return server_->Listen();
 }
 
 bool RemoteAgent::Receive(uint32_t kind, const QByteArray& bytes) {

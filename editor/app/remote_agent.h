@@ -1,8 +1,9 @@
 #pragma once
 // The remote agent, an outside program that uploads files to a web server and
 // fetches them for the editor. Commands go as frames to the agent's channel
-// server; what the agent sends arrives at the editor's own server and is
-// carried out from the event loop once no modal dialog is open.
+// server; what the agent sends arrives at the editor's instance server (see
+// SingleInstance) and is carried out from the event loop once no modal
+// dialog is open.
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -16,7 +17,6 @@ class QAction;
 
 namespace stylewick {
 
-class LocalChannelServer;
 class RegistryAccess;
 struct AgentCommand;
 
@@ -44,11 +44,8 @@ public:
   // File › "Upload": the shown document, saved first.
   void Upload();
 
-  // Starts the editor's server for the agent's messages (the program does,
-  // at start; tests do with their own runtime folder). False when it cannot
-  // listen; the reason goes to the log.
-  bool Listen();
-  // A frame from the agent; false for a kind the editor does not know.
+  // A frame from the agent, as the editor's instance server hands it over;
+  // false for a kind the editor does not know.
   bool Receive(uint32_t kind, const QByteArray& bytes);
 
 signals:
@@ -68,7 +65,6 @@ private:
 
   FeatureParts parts_;
   std::string program_;
-  std::unique_ptr<LocalChannelServer> server_;
   std::deque<Pending> pending_;
   std::unique_ptr<QTemporaryDir> uploads_;
 };

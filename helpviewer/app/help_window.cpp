@@ -149,6 +149,11 @@ bool HelpWindow::ActOnArguments(const std::vector<std::string>& arguments) {
   return Act(RequestFromArguments(arguments));
 }
 
+bool HelpWindow::ActOnForward(const InstanceMessage& message) {
+  if (message.arguments.empty()) return ActOnArguments({});
+  return ActOnArguments({message.arguments.begin() + 1, message.arguments.end()});
+}
+
 bool HelpWindow::ListenForRequests() {
   if (!server_) {
     server_ = new LocalChannelServer(kHelpViewerCaption);

@@ -15,8 +15,12 @@
 #include "helpviewer/core/help_paths.h"
 #include "helpviewer/core/help_request.h"
 #include "helpviewer/core/help_settings.h"
+#include "services/instance_message.h"
 
 namespace stylewick {
+
+// The viewer's single-instance name, byte for byte (odd bracket included).
+inline constexpr char kViewerInstanceName[] = "PAGEWICK [{068C48B0-6550-40F9-A625-9C43F21C322D]]";
 
 class AddressToolbar;
 class CustomLinksToolbar;
@@ -45,6 +49,8 @@ public:
   // Does what the request asks; false (and a status-bar notice) when it is refused.
   bool Act(const HelpRequest& request);
   bool ActOnArguments(const std::vector<std::string>& arguments);
+  // A later start's command line, program path dropped, as if given here.
+  bool ActOnForward(const InstanceMessage& message);
   // Listens for requests of other programs under the viewer's caption; false
   // (the reason as a notice) when it cannot.
   bool ListenForRequests();

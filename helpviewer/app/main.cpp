@@ -4,9 +4,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+#include <optional>
 
 #include "desktop/application.h"
 #include "desktop/local_channel_client.h"
+#include "desktop/single_instance.h"
 #include "desktop/utf8_text.h"
 #include "helpviewer/app/help_page_view.h"
 #include "helpviewer/app/help_window.h"
@@ -47,6 +49,12 @@ int main(int argc, char** argv) {
   // The browser engine shares its surfaces with the window.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   stylewick::StylewickApplication app(argc, argv);
+  // First of all: a second start hands its command line over and ends.
+  stylewick::SingleInstance instance(QString::fromLatin1(stylewick::kViewerInstanceName));
+  if (!QApplication::arguments().contains(QStringLiteral("--screenshot")))
+    if (const std::optional<int> status = stylewick::EarlyExit(instance.Run(QApplication::arguments()))) return *status;
+  // Named only now: the lock's stale check compares the holder's recorded
+  // name with its program file's name.
   QApplication::setApplicationName("Pagewick");
   QApplication::setApplicationDisplayName(stylewick::kHelpViewerCaption);
 
@@ -75,6 +83,9 @@ int main(int argc, char** argv) {
   stylewick::HelpWindow window(paths, std::make_unique<stylewick::WebPageView>());
   if (screenshot.isEmpty()) window.ListenForRequests();
   else GrabWhenLoaded(window, screenshot);
+  // A later start's arguments, as if given on this command line.
+  instance.SetForwardHandler(
+      [&window](const stylewick::InstanceMessage& message) { window.ActOnForward(message); });
   window.show();
   // Acted on once the window shows.
   QTimer::singleShot(0, &window, [&window, request] { window.Act(request); });

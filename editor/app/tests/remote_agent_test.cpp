@@ -13,26 +13,20 @@
 
 #include "desktop/local_channel_client.h"
 #include "desktop/local_channel_server.h"
+#include "desktop/single_instance.h"
 #include "desktop/utf8_text.h"
 #include "editor/app/main_actions.h"
 #include "editor/app/remote_agent.h"
 #include "editor/app/tests/main_window_fixture.h"
+#include "editor/app/tests/private_runtime.h"
 #include "editor/app/tests/threaded_channel_server.h"
 #include "editor/app/transfer_commands.h"
 #include "editor/core/agent_message.h"
 #include "editor/core/document_list.h"
 #include "services/registry_access.h"
-#include "services/tests/scoped_environment.h"
-#include "services/tests/temporary_folder.h"
 
 namespace stylewick {
 namespace {
-
-// A runtime folder of the test's own, set before the window looks for it.
-struct PrivateRuntime {
-  TemporaryFolder folder;
-  ScopedEnvironment runtime{"XDG_RUNTIME_DIR", folder.Path().c_str()};
-};
 
 class RemoteAgentTest : public PrivateRuntime, public MainWindowTest {
 protected:
@@ -126,7 +120,10 @@ TEST_F(RemoteAgentTest, WithoutTheAgentTheQuestionStartsItAndNothingIsSent) {
 }
 
 TEST_F(RemoteAgentTest, TheAgentsMessagesAreCarriedOut) {
-  ASSERT_TRUE(Agent().Listen());
+  // The editor's instance server, as main makes it, hands the agent's frames over.
+  SingleInstance instance(FromUtf8(kEditorInstanceName));
+  ASSERT_EQ(instance.Run({"stylewick"}).outcome, SingleInstance::Outcome::Primary);
+  instance.SetOtherHandler([this](uint32_t kind, const QByteArray& bytes) { return Agent().Receive(kind, bytes); });
   WriteBytes(Path("opened.css"), "p { margin: 0 }\n");
   WriteBytes(Path("fetched.css"), "q { padding: 0 }\n");
   struct Case {
