@@ -1,10 +1,10 @@
 #include "editor/app/instance_forwards.h"
 
-#include <QApplication>
 #include <QWidget>
 #include <filesystem>
 #include <system_error>
 
+#include "desktop/window_activation.h"
 #include "editor/app/document_manager.h"
 #include "services/text_util.h"
 
@@ -27,16 +27,8 @@ std::vector<std::string> ForwardedStylesheets(const InstanceMessage& message) {
 }
 
 void InstanceForwards::Handle(const InstanceMessage& message) {
-  ComeForward();
+  BringWindowForward(window_, message.activationToken);
   for (const std::string& path : ForwardedStylesheets(message)) files_.OpenDocument(path);
-}
-
-void InstanceForwards::ComeForward() {
-  if (window_.isMinimized()) window_.showNormal();
-  window_.raise();
-  window_.activateWindow();
-  // Where the desktop does not let the window take the focus, the task bar shows it.
-  if (!window_.isActiveWindow()) QApplication::alert(&window_);
 }
 
 }  // namespace stylewick

@@ -23,8 +23,6 @@ public:
   void Handle(const InstanceMessage& message);
 
 private:
-  void ComeForward();
-
   QWidget& window_;
   DocumentManager& files_;
 };

@@ -10,6 +10,7 @@
 #include "editor/app/css_editor.h"
 #include "desktop/application.h"
 #include "desktop/dialog_service.h"
+#include "desktop/program_identity.h"
 #include "desktop/single_instance.h"
 #include "desktop/utf8_text.h"
 #include "editor/core/agent_message.h"
@@ -17,6 +18,9 @@
 #include "editor/app/document_manager.h"
 #include "editor/app/main_window.h"
 #include "editor/app/remote_agent.h"
+#include "editor/app/start_splash.h"
+#include "editor/app/validator_commands.h"
+#include "editor/core/start_order.h"
 #include "editor/app/transfer_commands.h"
 #include "editor/app/page_tabs.h"
 #include "editor/app/full_preview_panel.h"
@@ -117,6 +121,8 @@ int main(int argc, char** argv) {
   stylewick::previewengine::Enable();
   QApplication::setApplicationName("Stylewick");
   QApplication::setApplicationDisplayName("Stylewick");
+  QApplication::setApplicationVersion(STYLEWICK_VERSION);
+  stylewick::UseProgramIdentity(QStringLiteral("stylewick"));
 
   QStringList files;
   ShotRequest shot;
@@ -138,7 +144,44 @@ int main(int argc, char** argv) {
 
   int result = 0;
   {
-    stylewick::TForm1 window(store, dialogs);
+    // The windows in their start order, the splash counting up meanwhile; none
+    // where nobody would see it.
+    const bool splashWanted = shot.Output.isEmpty() && QGuiApplication::platformName() != "offscreen";
+    std::unique_ptr<stylewick::TForm1> made;
+    std::unique_ptr<stylewick::StartSplash> splash;
+    stylewick::StartActions start;
+    start.Create = [&](stylewick::StartWindow step) {
+      switch (step) {
+        case stylewick::StartWindow::MainWindow:
+          made = std::make_unique<stylewick::TForm1>(store, dialogs);
+          return true;
+        case stylewick::StartWindow::Splash:
+          if (!splashWanted) return false;
+          splash = std::make_unique<stylewick::StartSplash>(QApplication::applicationVersion());
+          splash->show();
+          return true;
+        case stylewick::StartWindow::ValidatorState:
+          made->Validator().ProgressWindow();
+          return true;
+        // The full-screen window comes with the main window; the print
+        // preview is made on first use, as asking the printing system for
+        // its printers can take seconds; no toolbar customisation window yet.
+        case stylewick::StartWindow::FullScreen:
+        case stylewick::StartWindow::PrintPreview:
+        case stylewick::StartWindow::ToolbarCustomisation:
+          return false;
+      }
+      return false;
+    };
+    start.RepaintSplash = [&splash] {
+      if (splash) splash->repaint();
+    };
+    start.ShowText = [&splash](const std::string& text) {
+      if (splash) splash->ShowProgress(stylewick::FromUtf8(text));
+    };
+    stylewick::WalkStartOrder(stylewick::EditorStartOrder(), start);
+
+    stylewick::TForm1& window = *made;
     window.SetStartFiles(files);
     // Forwarded command lines and the remote agent's frames come through the
     // one instance server; what came before the window waits for it.
@@ -147,6 +190,7 @@ int main(int argc, char** argv) {
         [&window](uint32_t kind, const QByteArray& bytes) { return window.Transfers().Agent().Receive(kind, bytes); });
     instance.SetForwardHandler([&forwards](const stylewick::InstanceMessage& message) { forwards.Handle(message); });
     window.show();
+    if (splash) splash->finish(&window);
     shot.ExpectFile = !files.isEmpty();
     if (!shot.Output.isEmpty()) GrabWhenReady(window, shot);
     result = app.exec();

@@ -38,12 +38,13 @@ public:
   bool Running() const;
 
   HttpClient& Client() const { return *client_; }
-  // Null until the first validation.
+  // Null until made.
   ValidatorProgressWindow* Progress() const { return progress_; }
+  // The progress window, made hidden on the first call (at start).
+  ValidatorProgressWindow& ProgressWindow();
 
 private:
   ValidatorSettings& Settings() const;
-  ValidatorProgressWindow& ProgressWindow();
   void Follow(FetchRequest& request);
   void Finished(FetchRequest& request);
   void DocumentClosed(const TCssRoot* document);

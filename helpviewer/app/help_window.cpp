@@ -12,6 +12,7 @@
 #include "helpviewer/app/custom_links_toolbar.h"
 #include "desktop/local_channel_server.h"
 #include "desktop/utf8_text.h"
+#include "desktop/window_activation.h"
 #include "helpviewer/app/help_page_view.h"
 #include "helpviewer/app/bookmarks_tab.h"
 #include "helpviewer/app/content_tab.h"
@@ -150,6 +151,8 @@ bool HelpWindow::ActOnArguments(const std::vector<std::string>& arguments) {
 }
 
 bool HelpWindow::ActOnForward(const InstanceMessage& message) {
+  // Forward with the token the desktop gave the start that asked.
+  BringWindowForward(*this, message.activationToken);
   if (message.arguments.empty()) return ActOnArguments({});
   return ActOnArguments({message.arguments.begin() + 1, message.arguments.end()});
 }
@@ -186,11 +189,7 @@ void HelpWindow::OpenHit(const QString& file, const QString& phrase, const Fullt
   view_->Navigate(QUrl::fromLocalFile(file));
 }
 
-void HelpWindow::Raise() {
-  if (isMinimized()) showNormal();
-  raise();
-  activateWindow();
-}
+void HelpWindow::Raise() { BringWindowForward(*this); }
 
 void HelpWindow::PageLoaded() {
   const QUrl url = view_->Location();

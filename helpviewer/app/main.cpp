@@ -8,6 +8,7 @@
 
 #include "desktop/application.h"
 #include "desktop/local_channel_client.h"
+#include "desktop/program_identity.h"
 #include "desktop/single_instance.h"
 #include "desktop/utf8_text.h"
 #include "helpviewer/app/help_page_view.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   // name with its program file's name.
   QApplication::setApplicationName("Pagewick");
   QApplication::setApplicationDisplayName(stylewick::kHelpViewerCaption);
+  stylewick::UseProgramIdentity(QStringLiteral("pagewick"));
 
   QString screenshot;
   std::vector<std::string> arguments;
