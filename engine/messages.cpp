@@ -164,6 +164,10 @@ TCssErrorHolder& TCssErrorBuffer::Add() {
   return *items_.back();
 }
 
+void TCssErrorBuffer::RemoveSource(MessageSource source) {
+  std::erase_if(items_, [source](const std::unique_ptr<TCssErrorHolder>& m) { return m->Source == source; });
+}
+
 TCssErrorBuffer::Counts TCssErrorBuffer::CountByLevel() const {
   Counts c;
   for (const auto& m : items_) {

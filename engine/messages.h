@@ -85,6 +85,8 @@ class TCssErrorBuffer {
 public:
   TCssErrorHolder& Add();
   void Clear() { items_.clear(); }
+  // Drops the messages of one source, keeping the others in order.
+  void RemoveSource(MessageSource source);
   int Count() const { return static_cast<int>(items_.size()); }
   TCssErrorHolder& Items(int index) { return *items_.at(index); }
   const TCssErrorHolder& Items(int index) const { return *items_.at(index); }

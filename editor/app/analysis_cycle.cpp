@@ -194,6 +194,10 @@ void AnalysisCycle::ChooseNodeAndFocus(int id) {
   editor_.setFocus();
 }
 
+void AnalysisCycle::AnnounceMessages(const TCssRoot& document) {
+  if (&document == document_) emit messagesChanged(document_);
+}
+
 void AnalysisCycle::ShowPosition(int offset) {
   // The panel keeps positions inside the text it was shown with; the text may be shorter now.
   offset = std::clamp(offset, 0, editor_.TextLength());

@@ -77,6 +77,10 @@ public:
   // editor as it was.
   void LoadHighlighter(const std::string& path);
   void Log(const QString& line);
+  // Messages joined the document's analysis from elsewhere (the online
+  // validator): the views of messages show them when it is the document
+  // shown. Nothing is parsed.
+  void AnnounceMessages(const TCssRoot& document);
   // "FocusEditor": a navigator click gives the editor the focus.
   void SetFocusEditor(bool focus) { focusEditor_ = focus; }
 
@@ -98,6 +102,8 @@ signals:
   void textEdited();
   // A line for the "Status info" log.
   void logged(const QString& line);
+  // The shown document's messages changed without a new analysis.
+  void messagesChanged(const TCssRoot* document);
 
 private:
   void OnContentChanged();

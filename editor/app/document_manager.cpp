@@ -366,6 +366,7 @@ void DocumentManager::ResetDocument() {
 }
 
 void DocumentManager::RemoveDocument(int index) {
+  emit documentClosed(&parts_.Documents->Document(index));
   viewState_->Remember(index);
   if (parts_.Documents->Count() == 1) {
     ResetDocument();

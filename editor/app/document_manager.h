@@ -93,6 +93,8 @@ signals:
   void stateChanged();
   // How the current document is read and written, after any such change.
   void formatShown(const TextFormat& format);
+  // A document is about to be closed (the last one: emptied in place).
+  void documentClosed(const TCssRoot* document);
 
 private:
   void OnStateChanged();

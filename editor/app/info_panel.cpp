@@ -43,6 +43,7 @@ InfoPanel::InfoPanel(DialogService& dialogs, ConfigurationValues& values, QWidge
 void InfoPanel::TakeOver(MainActions& actions, AnalysisCycle& cycle) {
   connect(&cycle, &AnalysisCycle::documentShown, messages_, &MessagesPanel::Clear);
   connect(&cycle, &AnalysisCycle::analysed, messages_, &MessagesPanel::Show);
+  connect(&cycle, &AnalysisCycle::messagesChanged, messages_, &MessagesPanel::Show);
   connect(&cycle, &AnalysisCycle::logged, statusLog_, &QPlainTextEdit::appendPlainText);
   connect(messages_, &MessagesPanel::positionChosen, &cycle, &AnalysisCycle::ShowPosition);
 

@@ -42,6 +42,7 @@
 #include "editor/app/outside_files.h"
 #include "editor/app/page_tabs.h"
 #include "editor/app/preview_controller.h"
+#include "editor/app/validator_commands.h"
 #include "editor/app/property_editor_panel.h"
 #include "editor/app/quick_jump_box.h"
 #include "editor/app/recent_menus.h"
@@ -230,6 +231,8 @@ void TForm1::FollowAnalysis() {
   connect(propertyEditor_, &PropertyEditorPanel::componentNamed, actions_->Action("actDeleteSelector"),
           &QAction::setText);
   connect(cycle_, &AnalysisCycle::analysed, summary_, &StatusSummary::ShowAnalysis);
+  connect(cycle_, &AnalysisCycle::messagesChanged, summary_,
+          [this](const TCssRoot* document) { summary_->ShowAnalysis(document, cycle_->LastMilliseconds(), true); });
   connect(summary_, &StatusSummary::levelChosen, info_, &InfoPanel::ShowOutputLevel);
   connect(inspector_, &InspectorHost::statusMessage, StatusPanel(0), &QLabel::setText);
 }
@@ -263,6 +266,7 @@ void TForm1::BuildFeatures() {
   PreviewController::Parts previews{SharedParts(), documents_.get(), info_, infoDock_, selectorPreviewDock_,
                                     selectorPreview_, fullPreview_, pageTabs_, pages_};
   previews_ = new PreviewController(previews, this);
+  validator_ = new ValidatorCommands({SharedParts(), info_}, this);
   connect(&info_->Messages(), &MessagesPanel::positionChosen, pageTabs_, &PageTabs::ShowEditorForMessage);
   actions_->Menu("View")->addActions({tabs_->NextTabAction(), tabs_->PreviousTabAction()});
   connect(actions_->Use("actExit"), &QAction::triggered, this, &QWidget::close);

@@ -49,6 +49,7 @@ class NavigatorPanel;
 class OutsideFiles;
 class PageTabs;
 class PreviewController;
+class ValidatorCommands;
 class PropertyEditorPanel;
 class QuickJumpBox;
 class SelectorPreview;
@@ -104,6 +105,7 @@ public:
   StylesheetTools& Tools() const { return *tools_; }
   RuleCommands& Rules() const { return *rules_; }
   PreviewController& Previews() const { return *previews_; }
+  ValidatorCommands& Validator() const { return *validator_; }
   PageTabs& EditorPages() const { return *pageTabs_; }
   FullPreviewPanel& FullPreview() const { return *fullPreview_; }
   SelectorPreview& RulePreview() const { return *selectorPreview_; }
@@ -161,6 +163,7 @@ private:
   StylesheetTools* tools_ = nullptr;
   RuleCommands* rules_ = nullptr;
   PreviewController* previews_ = nullptr;
+  ValidatorCommands* validator_ = nullptr;
   PageTabs* pageTabs_ = nullptr;
   QSplitter* pageSplitter_ = nullptr;
   QWidget* editorPane_ = nullptr;

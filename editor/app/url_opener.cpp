@@ -1,111 +1,51 @@
 #include "editor/app/url_opener.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include <QUrl>
 
 #include "desktop/utf8_text.h"
-#include "editor/core/url_fetch.h"
+#include "editor/app/fetch_request.h"
+#include "editor/app/http_client.h"
 
 namespace stylewick {
 
-namespace {
+UrlOpener::UrlOpener(QObject* parent) : QObject(parent), client_(new HttpClient(this)) {}
 
-constexpr int kMaxRedirects = 10;
+UrlOpener::~UrlOpener() = default;
 
-
-}  // namespace
-
-UrlOpener::UrlOpener(QObject* parent)
-    : QObject(parent), network_(new QNetworkAccessManager(this)), sizeLimit_(kMaxDownloadBytes) {
-  network_->setProxy(QNetworkProxy::NoProxy);
-}
-
-UrlOpener::~UrlOpener() {
-  for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>()) {
-    reply->disconnect(this);
-    reply->abort();
-  }
-}
+void UrlOpener::SetTimeout(int milliseconds) { client_->SetTimeout(milliseconds); }
+int UrlOpener::Timeout() const { return client_->Timeout(); }
+void UrlOpener::SetSizeLimit(qint64 bytes) { client_->SetSizeLimit(bytes); }
+int UrlOpener::Running() const { return client_->Running(); }
+void UrlOpener::AbortAll() { client_->AbortAll(); }
 
 void UrlOpener::Fetch(const QString& typed) {
   Fetch(typed, RequestKindOfUrl(NormalizedUrl(typed.toStdString())));
 }
 
 void UrlOpener::Fetch(const QString& typed, UrlRequestKind kind) {
-  const std::string address = NormalizedUrl(typed.toStdString());
+  const std::string address = NormalizedUrl(ToUtf8(typed));
   const QString url = FromUtf8(address);
-  const QUrl target(url, QUrl::TolerantMode);
-  if (!IsFetchableUrl(address) || !target.isValid()) {
-    // Reported after returning, like every other outcome.
-    const QString message = FromUtf8(UnsupportedUrlMessage(address));
-    QTimer::singleShot(0, this, [this, url, message] { emit failed(url, message); });
-    return;
-  }
-
-  QNetworkRequest request(target);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setMaximumRedirectsAllowed(kMaxRedirects);
-  request.setTransferTimeout(timeoutMs_);
-  request.setHeader(QNetworkRequest::UserAgentHeader, "Mozilla/4.0 (compatible; ICS)");
-  request.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
-
-  QNetworkReply* reply = network_->get(request);
-  ++running_;
-  // A body too big for the editor is refused while it arrives, not after.
-  connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit = sizeLimit_](qint64 received, qint64 total) {
-    if (received > limit || total > limit) {
-      reply->setProperty("tooLarge", true);
-      reply->abort();
-    }
-  });
-  connect(reply, &QNetworkReply::finished, this, [this, reply, url, kind] { Finished(reply, url, kind); });
+  // A typed address may hold blanks or other characters to be escaped.
+  const QUrl target = IsFetchableUrl(address) ? QUrl(url, QUrl::TolerantMode) : QUrl();
+  FetchRequest* request = client_->Request(target, url, kind);
+  connect(request, &FetchRequest::finished, this, [this, request] { Finished(*request); });
+  request->Start();
 }
 
-void UrlOpener::AbortAll() {
-  for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
-    if (reply->isRunning()) reply->abort();
-}
-
-void UrlOpener::Finished(QNetworkReply* reply, const QString& url, UrlRequestKind kind) {
-  reply->deleteLater();
-  --running_;
-  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (reply->property("tooLarge").toBool()) {
-    emit failed(url, FromUtf8(DownloadTooLargeMessage(url.toStdString(), sizeLimit_)));
+void UrlOpener::Finished(const FetchRequest& request) {
+  // An abort ends the request as a failure here: whoever waits for the
+  // address hears of it.
+  if (request.Outcome().Result != FetchResult::Succeeded) {
+    emit failed(request.Url(), FromUtf8(request.Outcome().Message));
     return;
   }
-  // A server's error status arrives as a transport error too; the status and
-  // its reason say more, so they win whenever there is a status. A redirect
-  // that was not followed (too many, or from https to http) is the exception:
-  // its status would only say "moved".
-  const bool redirectRefused = reply->error() == QNetworkReply::TooManyRedirectsError ||
-                               reply->error() == QNetworkReply::InsecureRedirectError;
-  if (!status.isValid() || redirectRefused) {
-    const QString detail = reply->url().toString() + ": " + reply->errorString();
-    emit failed(url, FromUtf8(TransportErrorMessage(static_cast<int>(reply->error()), detail.toStdString())));
-    return;
-  }
-  if (status.toInt() != 200) {
-    const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    emit failed(url, FromUtf8(HttpStatusMessage(status.toInt(), reason.toStdString())));
-    return;
-  }
-  if (reply->error() != QNetworkReply::NoError) {  // status 200, but the body broke off
-    const QString detail = reply->url().toString() + ": " + reply->errorString();
-    emit failed(url, FromUtf8(TransportErrorMessage(static_cast<int>(reply->error()), detail.toStdString())));
-    return;
-  }
-  const QByteArray body = reply->readAll();
-  if (kind == UrlRequestKind::Stylesheet) {
-    const std::string contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString();
+  if (request.Kind() == UrlRequestKind::Stylesheet) {
+    const QByteArray& body = request.Body();
     DownloadedStylesheet sheet =
-        DecodeDownloadedStylesheet(std::string_view(body.constData(), body.size()), contentType);
-    emit stylesheetReady(url, QByteArray::fromStdString(sheet.Text), sheet.Format);
+        DecodeDownloadedStylesheet(std::string_view(body.constData(), body.size()), ToUtf8(request.ContentType()));
+    emit stylesheetReady(request.Url(), QByteArray::fromStdString(sheet.Text), sheet.Format);
   } else {
-    emit pageReady(url, body);
+    emit pageReady(request.Url(), request.Body());
   }
 }
 

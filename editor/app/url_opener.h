@@ -1,8 +1,8 @@
 #pragma once
 // Fetches the address of "Open URL" with an HTTP GET into memory and reports,
 // by the kind the address asks for, a stylesheet (decoded to UTF-8) or a page
-// (raw bytes, to be saved), or why it failed. Requests run asynchronously on
-// the GUI thread; several may run at once.
+// (raw bytes, to be saved), or why it failed. Requests go through the
+// editor's HttpClient; several may run at once.
 
 #include <QByteArray>
 #include <QObject>
@@ -11,10 +11,10 @@
 #include "editor/core/url_fetch.h"
 #include "engine/text_format.h"
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace stylewick {
+
+class FetchRequest;
+class HttpClient;
 
 class UrlOpener : public QObject {
   Q_OBJECT
@@ -22,11 +22,11 @@ public:
   explicit UrlOpener(QObject* parent = nullptr);
   ~UrlOpener() override;
 
-  // A request that has not finished after this long is given up.
-  void SetTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
-  int Timeout() const { return timeoutMs_; }
+  // A request that has not moved for this long is given up.
+  void SetTimeout(int milliseconds);
+  int Timeout() const;
   // A body bigger than this fails instead of arriving.
-  void SetSizeLimit(qint64 bytes) { sizeLimit_ = bytes; }
+  void SetSizeLimit(qint64 bytes);
 
   // Starts fetching the address (trimmed; "http://" is added when it names no
   // scheme, see NormalizedUrl). An address that is not http or https fails
@@ -37,7 +37,7 @@ public:
   // stylesheet is a stylesheet whatever its address ends in).
   void Fetch(const QString& typed, UrlRequestKind kind);
   // Requests still running.
-  int Running() const { return running_; }
+  int Running() const;
   // Ends every running request; each reports failed. Destroying the opener
   // ends them without a report.
   void AbortAll();
@@ -51,12 +51,9 @@ signals:
   void failed(const QString& url, const QString& message);
 
 private:
-  void Finished(QNetworkReply* reply, const QString& url, UrlRequestKind kind);
+  void Finished(const FetchRequest& request);
 
-  QNetworkAccessManager* network_;
-  int timeoutMs_ = 30000;
-  qint64 sizeLimit_;
-  int running_ = 0;
+  HttpClient* client_;
 };
 
 }  // namespace stylewick

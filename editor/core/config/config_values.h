@@ -121,6 +121,8 @@ struct ValidatorSettings {     // section "W3C"
   std::string Warnings = "2";  // "2", "1", "0" or "no"
   std::string Profile = "css2";
   std::string Media = "all";
+  // The validation service: the public one, or a mirror or local copy of it.
+  std::string ServiceAddress = "https://jigsaw.w3.org";
 };
 
 struct InternalSettings {

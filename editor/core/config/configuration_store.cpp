@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "editor/core/url_fetch.h"
 #include "engine/dictionary.h"
 #include "engine/document.h"
 #include "engine/level_table_file.h"
@@ -12,7 +13,6 @@
 #include "engine/spec_file.h"
 #include "services/file_io.h"
 #include "services/ini_file.h"
-#include "services/text_util.h"
 
 namespace stylewick {
 
@@ -23,7 +23,8 @@ enum class TextRule {
   Any,
   NotEmpty,
   FileName,           // a plain file name: no folder part
-  ValidatorWarnings,  // "2", "1", "0" or "no"
+  ValidatorWarnings,  // "2", "1", "0" or "no"; anything else reads as "1"
+  HttpAddress,        // http:// or https:// and a host
 };
 
 bool Acceptable(const std::string& text, TextRule rule) {
@@ -37,6 +38,8 @@ bool Acceptable(const std::string& text, TextRule rule) {
              text.find('\0') == std::string::npos;
     case TextRule::ValidatorWarnings:
       return text == "2" || text == "1" || text == "0" || text == "no";
+    case TextRule::HttpAddress:
+      return IsFetchableUrl(text);
   }
   return false;
 }
@@ -85,7 +88,10 @@ public:
   void Text(std::string_view key, std::string& value, TextRule rule) {
     if (!ini_.ValueExists(section_, key)) return;
     std::string text = ini_.ReadString(section_, key, "");
-    if (Acceptable(text, rule)) value = std::move(text);
+    if (Acceptable(text, rule))
+      value = std::move(text);
+    else if (rule == TextRule::ValidatorWarnings)
+      value = "1";  // what the options dialog shows for it, and so what is sent
   }
   void Color(std::string_view key, ColorValue& value) {
     if (auto color = ParseColor(ini_.ReadString(section_, key, ""))) value = *color;
@@ -226,6 +232,7 @@ void VisitSettings(V& v, C& c) {
   v.Text("Warnings", c.W3C.Warnings, TextRule::ValidatorWarnings);
   v.Text("Profile", c.W3C.Profile, TextRule::NotEmpty);
   v.Text("Media", c.W3C.Media, TextRule::NotEmpty);
+  v.Text("ServiceAddress", c.W3C.ServiceAddress, TextRule::HttpAddress);
 
   v.Section("Internal");
   v.Int("LivetimeEntry", c.Internal.LivetimeEntry, 0, 36500);
