@@ -303,6 +303,36 @@ TEST_F(WriteBack, NewRecordsNeverGoIntoWhatThePageLeftOpen) {
   }
 }
 
+// A frameset replaces a body the parser implied (a stray NUL implies one),
+// dropping all that stood in it: new records go where the head ended, not
+// before the frameset (found by fuzz/html_file_reader.cpp).
+TEST_F(WriteBack, NewRecordsStayInTheHeadOfAFramesetPage) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string page, expected;
+  } cases[] = {
+      {"<!x>\n\0<link rel=stylesheet href=a.css>\n<frameset><frame src=a></frameset>"s,
+       "<!x>\n<style type=\"text/css\">n{}</style>\n\0<link rel=stylesheet href=a.css>\n"
+       "<frameset><frame src=a></frameset>"s},
+      {"<html><head><title>t</title>\0<meta a=1>\n<frameset></frameset>"s,
+       "<html><head><title>t</title>\n  <style type=\"text/css\">n{}</style>\n\0<meta a=1>\n"
+       "<frameset></frameset>"s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    std::string page = Write("page.html", c.page);
+    THTMLFileReader reader(messages_);
+    Read(reader, page);
+    const int count = reader.StyleCount();
+    reader.AddStyle().Text = "n{}";
+    ASSERT_TRUE(reader.WriteToFile());
+    EXPECT_EQ(ReadFileBytes(page), c.expected);
+    THTMLFileReader again(messages_);
+    Read(again, page);
+    EXPECT_EQ(again.StyleCount(), count + 1);
+  }
+}
+
 // New records go after the head's last element here, and that one is cut
 // (found by fuzz/html_file_reader.cpp).
 TEST_F(WriteBack, NewRecordsTakeThePlaceOfTheHeadsLastElementWhenItIsCut) {
