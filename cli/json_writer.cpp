@@ -104,6 +104,11 @@ void JsonWriter::Bool(bool value) {
   out_ += value ? "true" : "false";
 }
 
+void JsonWriter::Null() {
+  BeforeValue();
+  out_ += "null";
+}
+
 void JsonWriter::Field(std::string_view name, std::string_view text) {
   Key(name);
   String(text);

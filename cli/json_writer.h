@@ -21,6 +21,7 @@ public:
   void String(std::string_view text);
   void Number(int64_t value);
   void Bool(bool value);
+  void Null();
 
   // Shorthands for a key and its value.
   void Field(std::string_view name, std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "cli/download_rows.h"
 #include "cli/rewrite_run.h"
 #include "cli/stylesheet_io.h"
 #include "engine/document.h"
@@ -37,9 +38,10 @@ int ListUrls(const CommandLine& line) {
 }
 
 int RunUrls(const CommandLine& line) {
-  int chosen = line.Has("--list") + line.Has("--absolute") + line.Has("--relative");
-  if (chosen != 1) throw UsageError("give one of --list, --absolute and --relative");
+  int chosen = line.Has("--list") + line.Has("--absolute") + line.Has("--relative") + line.Has("--downloads");
+  if (chosen != 1) throw UsageError("give one of --list, --absolute, --relative and --downloads");
   if (line.Has("--list")) return ListUrls(line);
+  if (line.Has("--downloads")) return ListDownloads(line);
   bool absolute = line.Has("--absolute");
   std::string base = BaseOf(line);
   return RunRewrite(line, [&](TCssRoot& document) {
@@ -57,15 +59,18 @@ const Command& UrlsCommand() {
       std::string("  --list            one line per address: url( ) as written, selector, property (tab-separated)\n"
                   "  --absolute        make every relative address absolute against the base\n"
                   "  --relative        make every address relative to the base where it can be\n"
+                  "  --downloads       the files a download of the addresses would write, as JSON; needs --base,\n"
+                  "                    the stylesheet's URL (destinations stay inside the folder it stands for)\n"
                   "  --base URL        the address or path the stylesheet is seen from; default FILE itself\n") +
       std::string(kRewriteOptionsHelp);
   static const Command command{"urls",
-                               "--list | --absolute | --relative [--base URL] [--spec S] [-i] FILE",
-                               "list the addresses of a stylesheet or make them absolute or relative",
+                               "--list | --absolute | --relative | --downloads [--base URL] [--spec S] [-i] FILE",
+                               "list a stylesheet's addresses, rewrite them, or plan their downloads",
                                help,
                                WithRewriteOptions({{"--list", "", {}},
                                                    {"--absolute", "", {}},
                                                    {"--relative", "", {}},
+                                                   {"--downloads", "", {}},
                                                    {"--base", "URL", {}}}),
                                RunUrls};
   return command;

@@ -53,11 +53,13 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::string ReadFileBytes(const std::string& path) {
+std::string ReadFileBytes(const std::string& path, size_t limit) {
   FdGuard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) throw FileError(path, "read", ErrnoText(errno));
   struct stat st {};
   if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) throw FileError(path, "read", "it is a folder");
+  const auto tooLarge = [&] { return FileError(path, "read", "it is larger than " + std::to_string(limit) + " bytes"); };
+  if (st.st_size > 0 && static_cast<uint64_t>(st.st_size) > limit) throw tooLarge();
   std::string bytes;
   if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
@@ -68,6 +70,8 @@ std::string ReadFileBytes(const std::string& path) {
       throw FileError(path, "read", ErrnoText(errno));
     }
     if (n == 0) break;
+    // A file that grows while it is read (or a device) is held to the limit too.
+    if (static_cast<size_t>(n) > limit - bytes.size()) throw tooLarge();
     bytes.append(buffer, static_cast<size_t>(n));
   }
   return bytes;

@@ -2,6 +2,7 @@
 // Reading and writing whole files. Every write of user data goes through
 // WriteFileAtomically, so a crash or a full disk never leaves a half-written file.
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,8 +23,9 @@ private:
 // The system's words for an errno value, for the reason of a FileError.
 std::string ErrnoText(int err);
 
-// The whole file as bytes. Throws FileError when it cannot be read.
-std::string ReadFileBytes(const std::string& path);
+// The whole file as bytes. Throws FileError when it cannot be read, or when
+// it holds more than limit bytes.
+std::string ReadFileBytes(const std::string& path, size_t limit = SIZE_MAX);
 
 // Writes bytes to a temporary file beside path, flushes it to disk and renames it
 // over path. An existing file keeps its permissions; a link is followed so the

@@ -14,6 +14,11 @@ FetchRequest::FetchRequest(QNetworkAccessManager& network, const QNetworkRequest
 
 FetchRequest::~FetchRequest() { Detach(); }
 
+void FetchRequest::SetBodySink(BodySink sink, QString failureMessage) {
+  sink_ = std::move(sink);
+  sinkFailure_ = std::move(failureMessage);
+}
+
 void FetchRequest::Start() {
   if (started_) return;
   started_ = true;
@@ -44,7 +49,10 @@ void FetchRequest::Start() {
     }
     if (received > 0) NoteBody();
   });
-  connect(reply, &QNetworkReply::readyRead, this, &FetchRequest::NoteBody);
+  connect(reply, &QNetworkReply::readyRead, this, [this] {
+    NoteBody();
+    Drain();
+  });
   connect(reply, &QNetworkReply::finished, this, &FetchRequest::OnReplyFinished);
 }
 
@@ -54,12 +62,24 @@ void FetchRequest::NoteBody() {
   emit bodyStarted();
 }
 
+void FetchRequest::Drain() {
+  // Only a final answer's body is handed over: a redirect's or an error page's is not the file asked for.
+  if (!sink_ || sinkFailed_ || !reply_) return;
+  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (!status.isValid() || status.toInt() != 200) return;
+  const QByteArray piece = reply_->readAll();
+  if (piece.isEmpty() || sink_(piece)) return;
+  sinkFailed_ = true;
+  reply_->abort();
+}
+
 void FetchRequest::Abort() {
   if (!started_ || finished_) return;
   aborted_ = true;
   if (reply_ && reply_->isRunning()) {
     reply_->abort();  // reports finished, now
   } else {
+    end_.Aborted = true;
     Finish({FetchResult::Aborted, TransportErrorMessage(int(QNetworkReply::OperationCanceledError),
                                                         ToUtf8(url_) + ": Operation canceled")});
   }
@@ -91,9 +111,12 @@ void FetchRequest::OnReplyFinished() {
     end.Status = status.toInt();
     end.Reason = ToUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
   }
+  if (end.Status == 200 && !end.Aborted && !end.TooLarge && end.TransportError == 0) Drain();
+  end_ = end;
   FetchOutcome outcome = FetchOutcomeOf(end, ToUtf8(url_), sizeLimit_);
+  if (sinkFailed_) outcome = {FetchResult::Failed, ToUtf8(sinkFailure_)};
   if (outcome.Result == FetchResult::Succeeded) {
-    body_ = reply->readAll();
+    if (!sink_) body_ = reply->readAll();
     contentType_ = reply->header(QNetworkRequest::ContentTypeHeader).toString();
   }
   Detach();

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "editor/core/fetch_outcome.h"
 #include "editor/core/url_fetch.h"
@@ -29,6 +30,12 @@ public:
   // The address as the caller named it; messages and signals use it.
   const QString& Url() const { return url_; }
 
+  // Where the body goes as it arrives, instead of into Body(): each piece is
+  // handed over once; the sink's false (it could not keep it) ends the
+  // request as failed with the sink's message. Set before Start.
+  using BodySink = std::function<bool(const QByteArray& piece)>;
+  void SetBodySink(BodySink sink, QString failureMessage);
+
   // Sends the request. An address the client cannot fetch (not http or https,
   // or malformed) fails, reported after returning like every other outcome.
   void Start();
@@ -40,6 +47,10 @@ public:
 
   // Valid after finished.
   const FetchOutcome& Outcome() const { return outcome_; }
+  // What the HTTP library said at the end (for callers with rules of their own).
+  const FetchEnd& End() const { return end_; }
+  // The body sink could not keep a piece.
+  bool SinkFailed() const { return sinkFailed_; }
   // The answer's body; empty unless the request succeeded.
   const QByteArray& Body() const { return body_; }
   QString ContentType() const { return contentType_; }
@@ -60,6 +71,7 @@ signals:
 private:
   void OnReplyFinished();
   void NoteBody();
+  void Drain();
   void Finish(FetchOutcome outcome);
 
   QNetworkAccessManager& network_;
@@ -74,7 +86,11 @@ private:
   bool tooLarge_ = false;
   bool headersSeen_ = false;
   bool bodySeen_ = false;
+  BodySink sink_;
+  QString sinkFailure_;
+  bool sinkFailed_ = false;
   FetchOutcome outcome_;
+  FetchEnd end_;
   QByteArray body_;
   QString contentType_;
 };

@@ -24,9 +24,11 @@ HttpClient::~HttpClient() {
   for (FetchRequest* request : findChildren<FetchRequest*>(Qt::FindDirectChildrenOnly)) delete request;
 }
 
-FetchRequest* HttpClient::Request(const QUrl& target, const QString& url, UrlRequestKind kind) {
+FetchRequest* HttpClient::Request(const QUrl& target, const QString& url, UrlRequestKind kind, Redirects redirects) {
   QNetworkRequest request(target);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirects == Redirects::Follow
+                                                                     ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                     : QNetworkRequest::ManualRedirectPolicy);
   request.setMaximumRedirectsAllowed(kMaxRedirects);
   request.setTransferTimeout(timeoutMs_);
   request.setHeader(QNetworkRequest::UserAgentHeader, "Mozilla/4.0 (compatible; ICS)");

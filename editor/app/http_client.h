@@ -32,8 +32,12 @@ public:
   qint64 SizeLimit() const { return sizeLimit_; }
 
   // A GET of target, not sent yet: connect to it, then Start it. url is how
-  // messages name the address.
-  FetchRequest* Request(const QUrl& target, const QString& url, UrlRequestKind kind);
+  // messages name the address. A request that must end where it was sent
+  // (a download into a folder chosen for that address) follows no redirect:
+  // the redirect's status is its answer.
+  enum class Redirects { Follow, Refuse };
+  FetchRequest* Request(const QUrl& target, const QString& url, UrlRequestKind kind,
+                        Redirects redirects = Redirects::Follow);
   // Requests started and not finished.
   int Running() const;
   // Aborts every running request; each reports finished, aborted.

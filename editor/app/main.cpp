@@ -11,6 +11,8 @@
 #include "desktop/dialog_service.h"
 #include "editor/app/document_manager.h"
 #include "editor/app/main_window.h"
+#include "editor/app/remote_agent.h"
+#include "editor/app/transfer_commands.h"
 #include "editor/app/page_tabs.h"
 #include "editor/app/full_preview_panel.h"
 #include "editor/app/preview_engine.h"
@@ -123,6 +125,8 @@ int main(int argc, char** argv) {
   {
     stylewick::TForm1 window(store, dialogs);
     window.SetStartFiles(files);
+    // The remote agent's messages come to the editor's own channel.
+    window.Transfers().Agent().Listen();
     window.show();
     shot.ExpectFile = !files.isEmpty();
     if (!shot.Output.isEmpty()) GrabWhenReady(window, shot);

@@ -130,9 +130,9 @@ const MenuEntry kMenus[] = {
     {"&Preview", {"actPreview", "actPreviewWith", "actInternalPreview", "actLivePreview", "-", "+Document type"}},
     {"&Tools",
      {"actCheckSyntax", "-", "actValidatorSettings", "actValidateW3C", "-", "actFormatSelector", "actFormatSource",
-      "actSweep", "actConvertColors", "-", "actExpandLinks", "actExtractLinks", "actDownloadLinks",
-      "actDownloadHTMLLinks", "-", "actRemoveEmbeddedTags", "actRemoveComments", "actEncloseInCData",
-      "actEncloseInHTML", "-", "actIntegration", "actSettings"}},
+      "actSweep", "actConvertColors", "-", "actExpandLinks", "actExtractLinks", "+Download", "-",
+      "actRemoveEmbeddedTags", "actRemoveComments", "actEncloseInCData", "actEncloseInHTML", "-", "actIntegration",
+      "actSettings"}},
     {"&Help", {"!Help system"}},
 };
 
@@ -156,13 +156,26 @@ QAction* MainActions::Use(const QString& name) {
   return action;
 }
 
+namespace {
+
+void MakeAvailable(QAction* action) {
+  action->setProperty("unavailable", false);
+  action->setToolTip(action->text());
+  action->setStatusTip({});
+  action->setEnabled(true);
+}
+
+}  // namespace
+
+QAction* MainActions::UseMenuItem(const QString& title) {
+  QAction* item = menuItems_.value(title, nullptr);
+  Q_ASSERT_X(item, "MainActions::UseMenuItem", qPrintable(title));
+  MakeAvailable(item);
+  return item;
+}
+
 void MainActions::MarkAvailable(const QString& name) {
-  if (QAction* action = Action(name)) {
-    action->setProperty("unavailable", false);
-    action->setToolTip(action->text());
-    action->setStatusTip({});
-    action->setEnabled(true);
-  }
+  if (QAction* action = Action(name)) MakeAvailable(action);
 }
 
 MainActions::MainActions(QMainWindow* window) : QObject(window) {
@@ -200,6 +213,7 @@ MainActions::MainActions(QMainWindow* window) : QObject(window) {
       } else if (text.startsWith('!')) {
         QAction* waiting = menu->addAction(text.mid(1));
         MarkUnavailable(waiting);
+        menuItems_.insert(text.mid(1), waiting);
       } else if (QAction* action = Action(text)) {
         menu->addAction(action);
       }

@@ -33,9 +33,13 @@ public:
   // The action of that name, made available: called by the feature that
   // carries it out. Asserts on an unknown name, which is a typo in the code.
   QAction* Use(const QString& name);
+  // A menu item that is not an action ("Upload" of the File menu, ...),
+  // made available for the feature that carries it out.
+  QAction* UseMenuItem(const QString& title);
 
 private:
   QHash<QString, QAction*> actions_;
+  QHash<QString, QAction*> menuItems_;
   QHash<QString, QMenu*> menus_;
 };
 

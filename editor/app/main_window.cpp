@@ -42,6 +42,7 @@
 #include "editor/app/outside_files.h"
 #include "editor/app/page_tabs.h"
 #include "editor/app/preview_controller.h"
+#include "editor/app/transfer_commands.h"
 #include "editor/app/validator_commands.h"
 #include "editor/app/property_editor_panel.h"
 #include "editor/app/quick_jump_box.h"
@@ -267,6 +268,7 @@ void TForm1::BuildFeatures() {
                                     selectorPreview_, fullPreview_, pageTabs_, pages_};
   previews_ = new PreviewController(previews, this);
   validator_ = new ValidatorCommands({SharedParts(), info_}, this);
+  transfers_ = new TransferCommands(SharedParts(), this);
   connect(&info_->Messages(), &MessagesPanel::positionChosen, pageTabs_, &PageTabs::ShowEditorForMessage);
   actions_->Menu("View")->addActions({tabs_->NextTabAction(), tabs_->PreviousTabAction()});
   connect(actions_->Use("actExit"), &QAction::triggered, this, &QWidget::close);

@@ -49,6 +49,7 @@ class NavigatorPanel;
 class OutsideFiles;
 class PageTabs;
 class PreviewController;
+class TransferCommands;
 class ValidatorCommands;
 class PropertyEditorPanel;
 class QuickJumpBox;
@@ -106,6 +107,7 @@ public:
   RuleCommands& Rules() const { return *rules_; }
   PreviewController& Previews() const { return *previews_; }
   ValidatorCommands& Validator() const { return *validator_; }
+  TransferCommands& Transfers() const { return *transfers_; }
   PageTabs& EditorPages() const { return *pageTabs_; }
   FullPreviewPanel& FullPreview() const { return *fullPreview_; }
   SelectorPreview& RulePreview() const { return *selectorPreview_; }
@@ -164,6 +166,7 @@ private:
   RuleCommands* rules_ = nullptr;
   PreviewController* previews_ = nullptr;
   ValidatorCommands* validator_ = nullptr;
+  TransferCommands* transfers_ = nullptr;
   PageTabs* pageTabs_ = nullptr;
   QSplitter* pageSplitter_ = nullptr;
   QWidget* editorPane_ = nullptr;

@@ -12,7 +12,8 @@
 namespace stylewick {
 
 // The numbers are the HTTP client's request kinds: what a request's answer is for.
-enum class UrlRequestKind : uint8_t { Validator = 0, Stylesheet = 1, HtmlPage = 2 };
+// Resource: a file a stylesheet or page links to, downloaded to disk.
+enum class UrlRequestKind : uint8_t { Validator = 0, Stylesheet = 1, HtmlPage = 2, Resource = 3 };
 
 // ".css" in any letter case gives a stylesheet; anything else a page. The
 // query and the fragment are not part of the file name: "a.css?v=2" is a

@@ -56,5 +56,13 @@ TEST_F(FileIo, FailuresNameTheFileAndTheReason) {
   EXPECT_THROW(ReadFileBytes(dir_.string()), FileError);
 }
 
+TEST_F(FileIo, AFileOverTheLimitIsNotRead) {
+  WriteFileAtomically(Path("a.css"), "0123456789");
+  EXPECT_EQ(ReadFileBytes(Path("a.css"), 10), "0123456789");
+  EXPECT_THROW(ReadFileBytes(Path("a.css"), 9), FileError);
+  // A device reports no size: the limit holds while it is read.
+  EXPECT_THROW(ReadFileBytes("/dev/zero", 100000), FileError);
+}
+
 }  // namespace
 }  // namespace stylewick

@@ -6,33 +6,10 @@
 #include <optional>
 
 #include "config_test_fixture.h"
+#include "services/tests/scoped_environment.h"
 
 namespace stylewick {
 namespace {
-
-// Sets or clears an environment variable for the lifetime of the object.
-class ScopedEnvironment {
-public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnvironment() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
-private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(ConfigPaths, TheUserConfigFolderFollowsTheEnvironment) {
   struct Case {
