@@ -1,11 +1,9 @@
 #include "editor/app/inspector_host.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QLineEdit>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -290,27 +288,7 @@ void InspectorHost::ShowInfo(const QString& name) {
 }
 
 void InspectorHost::MoreInfo(const QString& name) {
-  const TCssRoot* document = parts_.Cycle->Document();
-  if (!document || name.isEmpty()) return;
-  const HelpTarget target = HelpTargetFor(ToUtf8(name), *DictionaryOf(document),
-                                          parts_.Store->Files().Paths().DataFolder() + "/help_system");
-  if (!target.LocalPage.empty()) {
-    parts_.Dialogs->Notify(parts_.Window, DialogService::Kind::Information,
-                           tr("The help viewer is not available yet. The help page of \"%1\" is %2")
-                               .arg(name, FromUtf8(target.LocalPage)));
-    return;
-  }
-  if (target.OnlineAddress.empty()) {
-    parts_.Dialogs->Notify(parts_.Window, DialogService::Kind::Information,
-                           tr("There is no help page for \"%1\".").arg(name));
-    return;
-  }
-  const QString address = FromUtf8(target.OnlineAddress);
-  if (parts_.Dialogs->Ask(parts_.Window,
-                          tr("Requested page: %1 is not available offline. Go online to display help page?")
-                              .arg(address),
-                          false) == DialogService::Answer::Yes)
-    QDesktopServices::openUrl(QUrl(address));
+  if (!name.isEmpty()) emit propertyHelpRequested(name);
 }
 
 // --- Commands on the declaration at the caret

@@ -57,10 +57,12 @@ public:
   void CSSPropEditor1Change(const QString& name, const QString& value, int occurrence, bool selector);
   // The in-place editor is placed on a row.
   void CSSPropEditor1SetEditor(const QString& rowName, int kind);
-  // The help page of a property, or the question to go online for it.
+  // "More info" on a property: asks for its help.
   void MoreInfo(const QString& name);
 
 signals:
+  // The help of a property was asked for ("More info", a double click on the information).
+  void propertyHelpRequested(const QString& name);
   // A line for status panel 0 (why a value was not written).
   void statusMessage(const QString& text);
 

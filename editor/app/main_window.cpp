@@ -42,6 +42,7 @@
 #include "editor/app/outside_files.h"
 #include "editor/app/page_tabs.h"
 #include "editor/app/preview_controller.h"
+#include "editor/app/help_links.h"
 #include "editor/app/transfer_commands.h"
 #include "editor/app/validator_commands.h"
 #include "editor/app/property_editor_panel.h"
@@ -269,6 +270,7 @@ void TForm1::BuildFeatures() {
   previews_ = new PreviewController(previews, this);
   validator_ = new ValidatorCommands({SharedParts(), info_}, this);
   transfers_ = new TransferCommands(SharedParts(), this);
+  help_ = new HelpLinks({SharedParts(), inspector_}, this);
   connect(&info_->Messages(), &MessagesPanel::positionChosen, pageTabs_, &PageTabs::ShowEditorForMessage);
   actions_->Menu("View")->addActions({tabs_->NextTabAction(), tabs_->PreviousTabAction()});
   connect(actions_->Use("actExit"), &QAction::triggered, this, &QWidget::close);

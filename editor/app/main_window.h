@@ -49,6 +49,7 @@ class NavigatorPanel;
 class OutsideFiles;
 class PageTabs;
 class PreviewController;
+class HelpLinks;
 class TransferCommands;
 class ValidatorCommands;
 class PropertyEditorPanel;
@@ -108,6 +109,7 @@ public:
   PreviewController& Previews() const { return *previews_; }
   ValidatorCommands& Validator() const { return *validator_; }
   TransferCommands& Transfers() const { return *transfers_; }
+  HelpLinks& Help() const { return *help_; }
   PageTabs& EditorPages() const { return *pageTabs_; }
   FullPreviewPanel& FullPreview() const { return *fullPreview_; }
   SelectorPreview& RulePreview() const { return *selectorPreview_; }
@@ -167,6 +169,7 @@ private:
   PreviewController* previews_ = nullptr;
   ValidatorCommands* validator_ = nullptr;
   TransferCommands* transfers_ = nullptr;
+  HelpLinks* help_ = nullptr;
   PageTabs* pageTabs_ = nullptr;
   QSplitter* pageSplitter_ = nullptr;
   QWidget* editorPane_ = nullptr;

@@ -119,6 +119,11 @@ void ShowHelpTopic(HelpViewerAccess& viewer, const std::string& page) {
   viewer.Pause(kHelpPauseMs);
 }
 
+void SearchHelpIndex(HelpViewerAccess& viewer, const std::string& word) {
+  if (!viewer.SendToViewer(helpkind::KeywordSearch, word)) viewer.StartViewer({"-s", word});
+  viewer.Pause(kHelpPauseMs);
+}
+
 void ShowHelp(HelpViewerAccess& viewer) {
   if (!viewer.SendToViewer(helpkind::StartPage, "dummy")) viewer.StartViewer({});
   viewer.Pause(kHelpPauseMs);

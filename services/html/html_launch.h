@@ -40,8 +40,9 @@ int LaunchDocument(ShellAccess& shell, HtmlMessages& messages, const std::string
 
 // The caption a running help viewer is found by.
 extern const char* const kHelpViewerCaption;
+// What a message to the running viewer asks for; its text follows.
 namespace helpkind {
-constexpr int ShowPage = 0, StartPage = 2;
+constexpr int ShowPage = 0, KeywordSearch = 1, StartPage = 2, Close = 3, WebSearch = 4;
 }
 
 class HelpViewerAccess {
@@ -60,5 +61,8 @@ public:
 void ShowHelpTopic(HelpViewerAccess& viewer, const std::string& page);
 // The viewer's start page.
 void ShowHelp(HelpViewerAccess& viewer);
+// A search of the viewer's keyword index for word; the viewer is started with
+// -s and the word when none runs.
+void SearchHelpIndex(HelpViewerAccess& viewer, const std::string& word);
 
 }  // namespace stylewick

@@ -95,17 +95,20 @@ TEST(HelpViewer, TellsARunningViewerOrStartsOne) {
   FakeViewer viewer;
   ShowHelpTopic(viewer, "/usr/share/stylewick/help_system/a b.htm#top");
   ShowHelp(viewer);
-  ASSERT_EQ(viewer.started.size(), 2u);
+  SearchHelpIndex(viewer, "col or");
+  ASSERT_EQ(viewer.started.size(), 3u);
   EXPECT_EQ(viewer.started[0], (std::vector<std::string>{"-n", "/usr/share/stylewick/help_system/a b.htm#top"}));
   EXPECT_TRUE(viewer.started[1].empty());
-  EXPECT_EQ(viewer.paused, 1000);
+  EXPECT_EQ(viewer.started[2], (std::vector<std::string>{"-s", "col or"}));
+  EXPECT_EQ(viewer.paused, 1500);
 
   viewer.running = true;
   viewer.sent.clear();
   ShowHelpTopic(viewer, "https://stylewick.org/help");
   ShowHelp(viewer);
-  EXPECT_EQ(viewer.sent, (std::vector<std::string>{"0:https://stylewick.org/help", "2:dummy"}));
-  EXPECT_EQ(viewer.started.size(), 2u);
+  SearchHelpIndex(viewer, "inherit");
+  EXPECT_EQ(viewer.sent, (std::vector<std::string>{"0:https://stylewick.org/help", "2:dummy", "1:inherit"}));
+  EXPECT_EQ(viewer.started.size(), 3u);
   EXPECT_STREQ(kHelpViewerCaption, "Tessaly Open Help");
 }
 

@@ -107,12 +107,15 @@ TEST_F(InspectorHost, AValueTypedForOneDocumentNeverGoesIntoAnother) {
   EXPECT_EQ(Editor().Utf8Text(), "a { color: blue }\n");
 }
 
-TEST_F(InspectorHost, MoreInfoWithoutHelpViewerSaysSo) {
+TEST_F(InspectorHost, MoreInfoAsksForThePropertysHelp) {
   Open("a { color: red }\n");
   ClickAt("color");
-  dialogs.answers.push_back(DialogService::Answer::No);
+  QStringList asked;
+  using Host = std::remove_reference_t<decltype(window->Inspector())>;  // the fixture has the class's name
+  QObject::connect(&window->Inspector(), &Host::propertyHelpRequested, [&](const QString& name) { asked << name; });
   window->Inspector().MoreInfo("color");
-  EXPECT_EQ(dialogs.notices.size() + size_t(dialogs.questions.size()), 1u);
+  window->Inspector().MoreInfo("");
+  EXPECT_EQ(asked, QStringList{"color"});
 }
 
 }  // namespace

@@ -12,19 +12,30 @@
 #include <QImage>
 #include <fstream>
 #include <memory>
+#include <type_traits>
 
 #include "editor/app/css_editor.h"
 #include "desktop/dialog_service.h"
 #include "desktop/testing/scripted_dialogs.h"
 #include "editor/app/document_tabs.h"
 #include "editor/app/document_manager.h"
+#include "editor/app/help_links.h"
 #include "editor/app/main_window.h"
 #include "editor/core/config/config_files.h"
 #include "editor/core/config/configuration_store.h"
 #include "engine/document.h"
 #include "services/file_io.h"
+#include "services/html/html_launch.h"
 
 namespace stylewick {
+
+// A help viewer that is never running and never starts.
+class SilentHelpViewer : public HelpViewerAccess {
+public:
+  bool SendToViewer(int, const std::string&) override { return false; }
+  void StartViewer(const std::vector<std::string>&) override {}
+  void Pause(int) override {}
+};
 
 // Questions nobody queued an answer for are cancelled.
 class AnsweringDialogs : public ScriptedDialogService {
@@ -45,6 +56,8 @@ protected:
       : files(ConfigPaths((dir.path() + "/config").toStdString(), STYLEWICK_SOURCE_DIR), nullptr), store(files) {
     store.LoadConfiguration();
     window = std::make_unique<Window>(store, dialogs);
+    // Help asked for by a test never starts the real viewer, whose process would outlive the test.
+    if constexpr (std::is_same_v<Window, TForm1>) window->Help().SetViewer(std::make_unique<SilentHelpViewer>());
     window->resize(900, 600);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -17,6 +17,7 @@
 #include "editor/app/main_actions.h"
 #include "editor/app/remote_agent.h"
 #include "editor/app/tests/main_window_fixture.h"
+#include "editor/app/tests/threaded_channel_server.h"
 #include "editor/app/transfer_commands.h"
 #include "editor/core/agent_message.h"
 #include "editor/core/document_list.h"
@@ -26,50 +27,6 @@
 
 namespace stylewick {
 namespace {
-
-struct Frame {
-  uint32_t kind;
-  QByteArray text;
-};
-
-class FakeAgent {
-public:
-  FakeAgent() {
-    std::promise<bool> listening;
-    auto ready = listening.get_future();
-    thread_.reset(QThread::create([this, &listening] {
-      LocalChannelServer server(FromUtf8(kRemoteAgentServerName));
-      server.SetHandler([this](uint32_t kind, const QByteArray& text) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        frames_.push_back({kind, text});
-        return true;
-      });
-      listening.set_value(server.Listen());
-      while (!stop_) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-      }
-    }));
-    thread_->start();
-    listening_ = ready.get();
-  }
-  ~FakeAgent() {
-    stop_ = true;
-    thread_->wait();
-  }
-  bool Listening() const { return listening_; }
-  std::vector<Frame> Frames() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return frames_;
-  }
-
-private:
-  std::unique_ptr<QThread> thread_;
-  std::atomic<bool> stop_{false};
-  bool listening_ = false;
-  std::mutex mutex_;
-  std::vector<Frame> frames_;
-};
 
 // A runtime folder of the test's own, set before the window looks for it.
 struct PrivateRuntime {
@@ -97,12 +54,6 @@ protected:
   void OpenFileMenu() {
     emit window->Actions().Menu("File")->aboutToShow();
   }
-  static std::vector<Frame> WaitForFrames(FakeAgent& agent, size_t count) {
-    QElapsedTimer waited;
-    waited.start();
-    while (agent.Frames().size() < count && waited.elapsed() < 10000) QTest::qWait(5);
-    return agent.Frames();
-  }
   // The agent's message to the editor, sent from another thread while this one serves.
   static LocalChannelSendResult FromAgent(uint32_t kind, const QByteArray& text) {
     auto result = std::async(std::launch::async, [=] {
@@ -119,7 +70,7 @@ protected:
 };
 
 TEST_F(RemoteAgentTest, CommandsGoToTheRunningAgent) {
-  FakeAgent agent;
+  ThreadedChannelServer agent(FromUtf8(kRemoteAgentServerName));
   ASSERT_TRUE(agent.Listening());
   OpenFileMenu();
   EXPECT_TRUE(Item("Upload").isVisible());
@@ -132,7 +83,7 @@ TEST_F(RemoteAgentTest, CommandsGoToTheRunningAgent) {
   Current().FileName = Path("site.css");
   Current().BaseURL = "http://example.org/css/\"site\".css";
   Item("Upload").trigger();
-  const std::vector<Frame> frames = WaitForFrames(agent, 2);
+  const std::vector<ChannelFrame> frames = agent.WaitFor(2);
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0].kind, agentcode::Download);
   EXPECT_EQ(frames[0].text, QByteArray("-d,\"\",\"\",\"0\",\"\",\"1\"\n"));
@@ -144,12 +95,12 @@ TEST_F(RemoteAgentTest, CommandsGoToTheRunningAgent) {
 }
 
 TEST_F(RemoteAgentTest, AnUnnamedDocumentGoesAsACopyAndStaysUnnamed) {
-  FakeAgent agent;
+  ThreadedChannelServer agent(FromUtf8(kRemoteAgentServerName));
   OpenFileMenu();
   Type("b { color: blue }\n");
   Current().BaseURL = "http://example.org/css/site.css";
   Item("Upload").trigger();
-  const std::vector<Frame> frames = WaitForFrames(agent, 1);
+  const std::vector<ChannelFrame> frames = agent.WaitFor(1);
   ASSERT_EQ(frames.size(), 1u);
   const QByteArray text = frames[0].text;
   ASSERT_TRUE(text.startsWith("-u,\"")) << text.toStdString();

@@ -1,9 +1,5 @@
 #include "editor/core/config/config_paths.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include "services/data_folder.h"
@@ -18,34 +14,11 @@ std::string Join(const std::string& folder, std::string_view name) { return (fs:
 
 }  // namespace
 
-std::string EnvironmentValue(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::string(value) : std::string();
-}
-
-std::string HomeFolder() {
-  std::string home = EnvironmentValue("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
-  return {};
-}
-
 ConfigPaths::ConfigPaths(std::string configFolder, std::string dataFolder)
     : configFolder_(std::move(configFolder)), dataFolder_(std::move(dataFolder)) {}
 
 ConfigPaths ConfigPaths::ForExecutable(const std::string& executableFolder) {
   return ConfigPaths(UserConfigFolder(), FindDataFolder(executableFolder));
-}
-
-std::string ConfigPaths::UserConfigFolder() {
-  std::string own = EnvironmentValue("STYLEWICK_CONFIG_DIR");
-  if (!own.empty()) return own;
-  // A relative XDG folder is not to be used.
-  std::string xdg = EnvironmentValue("XDG_CONFIG_HOME");
-  if (!xdg.empty() && fs::path(xdg).is_absolute()) return Join(xdg, "stylewick");
-  std::string home = HomeFolder();
-  if (home.empty()) return {};
-  return (fs::path(home) / ".config" / "stylewick").string();
 }
 
 std::string ConfigPaths::ConfigFile(std::string_view name) const {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/user_folders.h"
+
 namespace stylewick {
 
 // Names of the files kept in the config folder.
@@ -20,11 +22,6 @@ inline constexpr std::string_view ErrorLog = "errlog.txt";
 inline constexpr std::string_view LanguageChoice = "stylewick.ini";  // named after the program
 }  // namespace configfile
 
-// The variable's value; empty when it is not set.
-std::string EnvironmentValue(const char* name);
-// $HOME, else the home folder of the user's account; empty without one.
-std::string HomeFolder();
-
 class ConfigPaths {
 public:
   ConfigPaths(std::string configFolder, std::string dataFolder);
@@ -32,9 +29,8 @@ public:
   // The config folder from the environment and the data folder found from
   // the folder of the running program (FindDataFolder).
   static ConfigPaths ForExecutable(const std::string& executableFolder);
-  // $STYLEWICK_CONFIG_DIR when set, else $XDG_CONFIG_HOME/stylewick when that
-  // is an absolute path, else ~/.config/stylewick; empty without a home folder.
-  static std::string UserConfigFolder();
+  // services' UserConfigFolder, shared with the help viewer.
+  static std::string UserConfigFolder() { return stylewick::UserConfigFolder(); }
 
   const std::string& ConfigFolder() const { return configFolder_; }
   const std::string& DataFolder() const { return dataFolder_; }

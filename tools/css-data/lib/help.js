@@ -1,5 +1,6 @@
 // Help pages: one plain HTML page per property of every level, an index per
-// level and one small stylesheet.
+// level and one small stylesheet. The help folder also holds hand-written
+// pages and the viewer's content files, so only these are replaced.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -28,8 +29,10 @@ function esc(text) {
   return String(text ?? '').replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 }
 
-function page(title, body) {
-  return `<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n<title>${esc(title)}</title>\n` +
+// Keywords are the names the viewer's index lists the page under.
+function page(title, body, keywords = []) {
+  const meta = keywords.length ? `<meta name="keywords" content="${esc(keywords.join(', '))}">\n` : '';
+  return `<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n${meta}<title>${esc(title)}</title>\n` +
     `<link rel="stylesheet" href="../style.css">\n</head>\n<body>\n${body}\n</body>\n</html>\n`;
 }
 
@@ -46,7 +49,7 @@ function propertyPage(level, p) {
   const table = rows.map(([k, v]) => `<tr><th>${k}</th><td>${v}</td></tr>`).join('\n');
   return page(`${p.name} - ${LEVELS[level].title}`,
     `<nav><a href="index.html">${LEVELS[level].title}</a></nav>\n<h1>${esc(p.name)}</h1>\n` +
-    `<p class="about">${esc(p.about)}</p>\n<table>\n${table}\n</table>`);
+    `<p class="about">${esc(p.about)}</p>\n<table>\n${table}\n</table>`, p.names);
 }
 
 function levelIndex(level, entries, noun) {
@@ -71,18 +74,34 @@ function handWrittenLevel(level, definitions, table, specUrl) {
   const pages = new Map();
   for (const row of table) {
     pages.set(`${level}/${row.name}.html`, {
-      ...row, about: about.get(row.name) || '', href: specUrl + row.anchor, module: LEVELS[level].specTitle,
+      ...row, names: [row.name], about: about.get(row.name) || '', href: specUrl + row.anchor,
+      module: LEVELS[level].specTitle,
     });
   }
   for (const d of definitions) {
     if (!d.help || pages.has(d.help)) continue;
-    pages.set(d.help, { name: d.names.join(', '), about: d.about, module: LEVELS[level].specTitle, href: LEVELS[level].spec });
+    pages.set(d.help, {
+      name: d.names.join(', '), names: d.names, about: d.about, module: LEVELS[level].specTitle, href: LEVELS[level].spec,
+    });
   }
   return pages;
 }
 
+// What an earlier run wrote: the files of the level folders (pages of names
+// since dropped go too), the stylesheet and the top index.
+function removeWritten(helpDir) {
+  for (const level of Object.keys(LEVELS)) {
+    const dir = path.join(helpDir, level);
+    if (!fs.existsSync(dir)) continue;
+    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+      if (!e.isDirectory()) fs.rmSync(path.join(dir, e.name), { force: true });
+    }
+  }
+  for (const file of ['style.css', 'index.html']) fs.rmSync(path.join(helpDir, file), { force: true });
+}
+
 export function writeHelp(helpDir, { level1, level2, model, here }) {
-  fs.rmSync(helpDir, { recursive: true, force: true });
+  removeWritten(helpDir);
   const out = new Map();
   out.set('style.css', STYLE);
   const levels = {
@@ -93,7 +112,7 @@ export function writeHelp(helpDir, { level1, level2, model, here }) {
   for (const d of model.definitions) {
     const r = d.record;
     levels.css3.set(helpPathOf(r.name), {
-      name: r.name, syntax: d.syntax, initial: r.initial, appliesTo: r.appliesTo, inherited: r.inherited,
+      name: r.name, names: d.names, syntax: d.syntax, initial: r.initial, appliesTo: r.appliesTo, inherited: r.inherited,
       percentages: r.percentages, aliases: d.names.slice(1), href: r.href,
       module: r.href ? (r.source === 'mdn-data' ? 'MDN Web Docs' : moduleOf(r.href).title) : '',
       about: d.about,
@@ -101,12 +120,13 @@ export function writeHelp(helpDir, { level1, level2, model, here }) {
   }
   for (const d of model.descriptors) {
     levels.css3.set(d.help, {
-      name: `${d.rule} ${d.name}`, syntax: d.syntax, initial: d.initial, href: d.href,
+      // A descriptor of any name ("*") is known by its at-rule's: a bare "*" would be nobody's keyword.
+      name: `${d.rule} ${d.name}`, names: [d.name === '*' ? `${d.rule} *` : d.name], syntax: d.syntax, initial: d.initial, href: d.href,
       module: d.href ? moduleOf(d.href).title : '', about: d.about,
     });
   }
   levels.css3.set(helpPathOf('--*'), {
-    name: '--*', syntax: '<declaration-value>?', initial: 'the guaranteed-invalid value', appliesTo: 'all elements',
+    name: '--*', names: ['--*'], syntax: '<declaration-value>?', initial: 'the guaranteed-invalid value', appliesTo: 'all elements',
     inherited: 'yes', about: 'Custom properties: any name that starts with two dashes holds a value for var() to use.',
     href: 'https://drafts.csswg.org/css-variables-2/#defining-variables', module: 'CSS Custom Properties for Cascading Variables',
   });

@@ -1,0 +1,23 @@
+#pragma once
+// Where a user's files live, for both programs: the config folder takes
+// everything the programs write; read-only data comes from the data folder
+// (services/data_folder.h).
+
+#include <string>
+
+namespace stylewick {
+
+// The variable's value; empty when it is not set.
+std::string EnvironmentValue(const char* name);
+// $HOME, else the home folder of the user's account; empty without one.
+std::string HomeFolder();
+
+// $STYLEWICK_CONFIG_DIR when set, else $XDG_CONFIG_HOME/stylewick when that
+// is an absolute path, else ~/.config/stylewick; empty without a home folder.
+std::string UserConfigFolder();
+
+// $XDG_DATA_HOME/stylewick when that is an absolute path, else
+// ~/.local/share/stylewick; empty without a home folder.
+std::string UserDataFolder();
+
+}  // namespace stylewick
