@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 FileError::FileError(const std::string& path, const std::string& action, const std::string& reason)
     : std::runtime_error("Cannot " + action + " \"" + path + "\": " + reason), path_(path) {}
 
-namespace {
-
 std::string ErrnoText(int err) { return std::strerror(err); }
+
+namespace {
 
 // Closes a descriptor on every path out of a function.
 class FdGuard {

@@ -20,6 +20,9 @@ private:
   std::string path_;
 };
 
+// The system's words for an errno value, for the reason of a FileError.
+std::string ErrnoText(int err);
+
 // The whole file as bytes. Throws FileError when it cannot be read, or when
 // it holds more than limit bytes.
 std::string ReadFileBytes(const std::string& path, size_t limit = SIZE_MAX);

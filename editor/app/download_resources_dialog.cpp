@@ -119,10 +119,8 @@ void DownloadResourcesDialog::ShowRow(int index) {
   const QString failure = FromUtf8(list_.Failure(size_t(index)));
   for (int column = 0; column <= StateColumn; ++column)
     item->setToolTip(column, failure.isEmpty() ? item->text(column) : failure);
-  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (row.Checkable) flags |= Qt::ItemIsUserCheckable;
-  if (!row.Checkable) flags &= ~Qt::ItemIsEnabled;
-  item->setFlags(flags);
+  item->setFlags(row.Checkable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+                               : Qt::ItemFlags(Qt::ItemIsSelectable));
   item->setCheckState(SourceColumn, row.Checked ? Qt::Checked : Qt::Unchecked);
   showing_ = false;
 }

@@ -31,13 +31,11 @@ public:
   ~DownloadResourcesDialog() override;
 
   const ResourceDownloadList& List() const { return list_; }
-  ResourceDownloads& Downloads() const { return *downloads_; }
   QLabel* TextLine() const { return text_; }
   QTreeWidget* Rows() const { return rows_; }
   QListWidget* Legend() const { return legend_; }
   QPushButton* DownloadButton() const { return download_; }
   QPushButton* AbortButton() const { return abort_; }
-  QPushButton* CloseButton() const { return close_; }
 
 protected:
   void done(int result) override;

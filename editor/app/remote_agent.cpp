@@ -87,7 +87,8 @@ void RemoteAgent::Download() { Send(AgentDownloadCommand()); }
 
 std::string RemoteAgent::UploadCopyPath(const std::string& url) {
   if (!uploads_) uploads_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/stylewick-upload-XXXXXX");
-  if (!uploads_->isValid()) return {};
+  if (!uploads_->isValid())
+    throw FileError(ToUtf8(QDir::tempPath()), "create a folder in", ToUtf8(uploads_->errorString()));
   return ToUtf8(uploads_->filePath(FromUtf8(DownloadFileName(url))));
 }
 
@@ -102,9 +103,8 @@ void RemoteAgent::Upload() {
     path = document->FileName;
   } else if (!document->BaseURL.empty()) {
     // An unnamed document goes as a copy; it stays unnamed.
-    path = UploadCopyPath(document->BaseURL);
     try {
-      if (path.empty()) throw FileError(QDir::tempPath().toStdString(), "create a folder in", "no room");
+      path = UploadCopyPath(document->BaseURL);
       WriteFileAtomically(path, document->Source);
     } catch (const FileError& error) {
       parts_.Dialogs->Notify(parts_.Window, DialogService::Kind::Error, FromUtf8(error.what()));

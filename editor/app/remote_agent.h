@@ -27,7 +27,6 @@ public:
   RemoteAgent(const FeatureParts& parts, const RegistryAccess& registry, QObject* parent = nullptr);
   ~RemoteAgent() override;
 
-  const std::string& ProgramPath() const { return program_; }
   // Reads the program path again (the window reads it once, when it is made).
   void ReadProgramPath(const RegistryAccess& registry);
   bool ProgramExists() const;
@@ -61,6 +60,8 @@ private:
   void CarryOut();
   void CarryOut(uint32_t kind, const QByteArray& bytes);
   void OpenDownloaded(const std::string& file, const std::string& address);
+  // Where an unnamed document's copy is written; FileError when the private
+  // temporary folder cannot be made.
   std::string UploadCopyPath(const std::string& url);
 
   FeatureParts parts_;

@@ -34,7 +34,6 @@ public:
   void Start();
   // Ends every running request: those rows go to state 5.
   void Abort();
-  bool Busy() const { return list_.Busy(); }
 
 signals:
   void rowChanged(int index);

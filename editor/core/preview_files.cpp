@@ -1,7 +1,6 @@
 #include "editor/core/preview_files.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
@@ -15,8 +14,6 @@ namespace stylewick {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ErrnoText(int err) { return std::strerror(err); }
 
 // A real folder (not a link to one) that we may write in.
 bool IsWritableFolder(const std::string& folder) {

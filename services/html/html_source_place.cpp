@@ -130,10 +130,12 @@ NewStylesPlace NewStylesPlaceOf(const DomDocument& doc, std::string_view source)
 
   // The parser closes a head at other end tags too ("</body>", "</html>").
   // A body it implied begins at the token that made it, unless that is the
-  // end of the page, which may lie inside a comment or tag left open.
+  // end of the page, which may lie inside a comment or tag left open. A
+  // frameset says nothing of where the head ended: it may have replaced a
+  // body the parser implied earlier, and all that stood in it.
   size_t afterHead = head ? AfterHeadElements(*head) : std::string_view::npos;
-  size_t bodyStart = !body                         ? std::string_view::npos
-                     : body->StartTag().Known()    ? body->StartTag().Begin
+  size_t bodyStart = !body || body->Name() == "frameset" ? std::string_view::npos
+                     : body->StartTag().Known()          ? body->StartTag().Begin
                      : body->SourceOffset() < source.size() ? body->SourceOffset()
                                                             : std::string_view::npos;
   if (head && StandsAt(source, head->EndTag(), "</head"))
@@ -144,6 +146,9 @@ NewStylesPlace NewStylesPlaceOf(const DomDocument& doc, std::string_view source)
     place.At = afterHead;
   else if (head && head->StartTag().Known())
     place.At = head->StartTag().End;
+  // An empty head the parser implied ended at the token that implied it.
+  else if (head && head->SourceOffset() < source.size())
+    place.At = head->SourceOffset();
   else if (html && html->StartTag().Known())
     place.At = html->StartTag().End;
   place.At = std::min(place.At, source.size());

@@ -25,6 +25,21 @@ protected:
     reader.ReadFromFile(path, success);
     ASSERT_TRUE(success);
   }
+  // Adds the block "n{}" to page: written as expected, it is read back with
+  // the page's own stylesheets.
+  void ExpectNewBlockWritten(const std::string& text, const std::string& expected) {
+    SCOPED_TRACE(text);
+    std::string page = Write("page.html", text);
+    THTMLFileReader reader(messages_);
+    Read(reader, page);
+    const int count = reader.StyleCount();
+    reader.AddStyle().Text = "n{}";
+    ASSERT_TRUE(reader.WriteToFile());
+    EXPECT_EQ(ReadFileBytes(page), expected);
+    THTMLFileReader again(messages_);
+    Read(again, page);
+    EXPECT_EQ(again.StyleCount(), count + 1);
+  }
 
   TemporaryFolder folder_;
   HtmlMessageList messages_;
@@ -288,19 +303,25 @@ TEST_F(WriteBack, NewRecordsNeverGoIntoWhatThePageLeftOpen) {
       {"<head>\n  <style>a{}\n/* never closed",
        "<head>\n  <style type=\"text/css\">n{}</style>\n  <style>a{}\n/* never closed"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.page);
-    std::string page = Write("page.html", c.page);
-    THTMLFileReader reader(messages_);
-    Read(reader, page);
-    int count = reader.StyleCount();
-    reader.AddStyle().Text = "n{}";
-    ASSERT_TRUE(reader.WriteToFile());
-    EXPECT_EQ(ReadFileBytes(page), c.expected);
-    THTMLFileReader again(messages_);
-    Read(again, page);
-    EXPECT_EQ(again.StyleCount(), count + 1);
-  }
+  for (const Case& c : cases) ExpectNewBlockWritten(c.page, c.expected);
+}
+
+// A frameset replaces a body the parser implied (a stray NUL implies one),
+// dropping all that stood in it: new records go where the head ended, not
+// before the frameset (found by fuzz/html_file_reader.cpp).
+TEST_F(WriteBack, NewRecordsStayInTheHeadOfAFramesetPage) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string page, expected;
+  } cases[] = {
+      {"<!x>\n\0<link rel=stylesheet href=a.css>\n<frameset><frame src=a></frameset>"s,
+       "<!x>\n<style type=\"text/css\">n{}</style>\n\0<link rel=stylesheet href=a.css>\n"
+       "<frameset><frame src=a></frameset>"s},
+      {"<html><head><title>t</title>\0<meta a=1>\n<frameset></frameset>"s,
+       "<html><head><title>t</title>\n  <style type=\"text/css\">n{}</style>\n\0<meta a=1>\n"
+       "<frameset></frameset>"s},
+  };
+  for (const Case& c : cases) ExpectNewBlockWritten(c.page, c.expected);
 }
 
 // New records go after the head's last element here, and that one is cut

@@ -197,8 +197,9 @@ TEST_P(DownloadResourcesFailures, LeaveTheGoodFileAsItWas) {
     WaitUntilDone(dialog);
     EXPECT_EQ(dialog.List().Row(size_t(old)).State, c.state);
     EXPECT_FALSE(dialog.List().Row(size_t(old)).Checked);
-    if (c.state != ResourceState::Aborted)
+    if (c.state != ResourceState::Aborted) {
       EXPECT_FALSE(dialog.Rows()->topLevelItem(old)->toolTip(0).isEmpty());
+    }
   });
   EXPECT_EQ(ReadBytes(Path("site/img/old.png")), kOldPicture);
   EXPECT_EQ(FilesIn("site/img"), std::set<std::string>{"old.png"});
