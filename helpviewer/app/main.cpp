@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "desktop/application.h"
-#include "desktop/local_channel_client.h"
 #include "desktop/program_identity.h"
 #include "desktop/single_instance.h"
 #include "desktop/utf8_text.h"
@@ -19,8 +18,6 @@
 #include "services/html/html_launch.h"
 
 namespace {
-
-constexpr int kHandOverTimeoutMs = 5000;
 
 // A picture of the screen where there is one, so the browser's own surface
 // is in it; the widget's rendering elsewhere.
@@ -68,14 +65,6 @@ int main(int argc, char** argv) {
     else arguments.push_back(stylewick::ToUtf8(given[k]));
   }
   const stylewick::HelpRequest request = stylewick::RequestFromArguments(arguments);
-
-  // One viewer per user: a second start hands its request over and ends.
-  const stylewick::LocalChannelClient client(stylewick::kHelpViewerCaption);
-  if (screenshot.isEmpty() && !request.Refused() && client.IsListening()) {
-    const auto sent = client.Send(uint32_t(request.kind), QByteArray::fromStdString(request.text), kHandOverTimeoutMs);
-    if (sent.status == stylewick::LocalChannelSendResult::Sent) return 0;
-    if (sent.status == stylewick::LocalChannelSendResult::Refused) return 1;
-  }
 
   const stylewick::HelpPaths paths =
       stylewick::HelpPaths::ForExecutable(QApplication::applicationDirPath().toStdString());
