@@ -41,4 +41,10 @@ std::string UserDataFolder() {
   return (fs::path(home) / ".local" / "share" / "stylewick").string();
 }
 
+std::string OwnElseShippedFile(const std::string& own, const std::string& shipped) {
+  std::error_code ec;
+  if (!own.empty() && fs::exists(fs::symlink_status(own, ec))) return own;
+  return !shipped.empty() && fs::is_regular_file(shipped, ec) ? shipped : own;
+}
+
 }  // namespace stylewick

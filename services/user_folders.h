@@ -20,4 +20,9 @@ std::string UserConfigFolder();
 // ~/.local/share/stylewick; empty without a home folder.
 std::string UserDataFolder();
 
+// The file to read of a file the user may have a copy of: own when anything
+// is at that path (a broken link too, so that it is told), else shipped when
+// that is a regular file, else own. An empty shipped means none.
+std::string OwnElseShippedFile(const std::string& own, const std::string& shipped);
+
 }  // namespace stylewick

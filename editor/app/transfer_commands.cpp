@@ -22,6 +22,7 @@
 #include "services/html/html_resources.h"
 #include "services/registry_access.h"
 #include "services/resource_rows.h"
+#include "services/user_folders.h"
 
 namespace stylewick {
 

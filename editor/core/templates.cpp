@@ -8,6 +8,7 @@
 #include "engine/text_format.h"
 #include "services/file_io.h"
 #include "services/text_util.h"
+#include "services/user_folders.h"
 
 namespace stylewick {
 
@@ -36,11 +37,8 @@ std::vector<fs::path> Entries(const fs::path& folder, bool folders) {
 std::string UserTemplateFolder() {
   std::string own = EnvironmentValue("STYLEWICK_CONFIG_DIR");
   if (!own.empty()) return (fs::path(own) / "CSSTemplates").string();
-  std::string xdg = EnvironmentValue("XDG_DATA_HOME");
-  if (!xdg.empty() && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "stylewick" / "CSSTemplates").string();
-  std::string home = HomeFolder();
-  if (home.empty()) return {};
-  return (fs::path(home) / ".local" / "share" / "stylewick" / "CSSTemplates").string();
+  std::string data = UserDataFolder();
+  return data.empty() ? std::string() : (fs::path(data) / "CSSTemplates").string();
 }
 
 std::string ShippedTemplateFolder(const ConfigPaths& paths) {

@@ -55,9 +55,6 @@ void BookmarksTab::Refill() {
   const QSignalBlocker quiet(model_);
   FillItemModel(*model_, bookmarks_);
   tree_->reset();
-  connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &BookmarksTab::SelectionChanged,
-          Qt::UniqueConnection);
-  emit SelectionChanged();
 }
 
 HelpItemPath BookmarksTab::Selected() const { return PathOf(tree_->currentIndex()); }

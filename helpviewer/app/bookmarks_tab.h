@@ -35,7 +35,6 @@ public:
 
 signals:
   void OpenAddress(const QString& address);
-  void SelectionChanged();
 
 private:
   std::vector<HelpItem>& bookmarks_;

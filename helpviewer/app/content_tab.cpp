@@ -62,19 +62,17 @@ ContentTab::ContentTab(HelpContent& content, const int& maxListLength, QWidget* 
 void ContentTab::Refill() { FillItemModel(*model_, content_.Content); }
 
 void ContentTab::Find(const QString& text) {
-  if (const auto path = FirstItemWithCaptionPrefix(content_.Content, ToUtf8(text))) {
-    const QModelIndex index = IndexOf(*model_, *path);
-    tree_->setCurrentIndex(index);
-    tree_->scrollTo(index);
-  }
+  if (const auto path = FirstItemWithCaptionPrefix(content_.Content, ToUtf8(text))) Select(*path);
 }
 
 void ContentTab::SelectLocation(const std::string& location) {
-  if (const auto path = TopicForLocation(content_.Content, content_.Paths().HelpRoot(), location)) {
-    const QModelIndex index = IndexOf(*model_, *path);
-    tree_->setCurrentIndex(index);
-    tree_->scrollTo(index);
-  }
+  if (const auto path = TopicForLocation(content_.Content, content_.Paths().HelpRoot(), location)) Select(*path);
+}
+
+void ContentTab::Select(const HelpItemPath& path) {
+  const QModelIndex index = IndexOf(*model_, path);
+  tree_->setCurrentIndex(index);
+  tree_->scrollTo(index);
 }
 
 void ContentTab::OpenSelected() {

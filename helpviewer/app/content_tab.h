@@ -34,6 +34,7 @@ protected:
 
 private:
   void Find(const QString& text);
+  void Select(const HelpItemPath& path);
 
   HelpContent& content_;
   const int& maxListLength_;

@@ -3,9 +3,6 @@
 // stays hidden while it has none, whatever the "Custom links" toggle says.
 
 #include <QToolBar>
-#include <vector>
-
-#include "helpviewer/core/custom_links.h"
 
 namespace stylewick {
 
@@ -19,7 +16,6 @@ public:
 
   // Rereads the file; an unreadable one is told and gives no buttons.
   void Load();
-  const std::vector<CustomLink>& Links() const { return links_; }
   // The user's toggle; shown only when wanted and not empty.
   void SetWanted(bool wanted);
   bool Wanted() const { return wanted_; }
@@ -28,7 +24,6 @@ private:
   void UpdateVisibility();
 
   HelpWindow& window_;
-  std::vector<CustomLink> links_;
   bool wanted_ = true;
 };
 

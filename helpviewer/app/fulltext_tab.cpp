@@ -147,18 +147,12 @@ void FulltextTab::Stop() { search_->Stop(); }
 
 void FulltextTab::AddHits(const QString& file, int matches) {
   const QString shown = QDir(FromUtf8(content_.Paths().HelpRoot())).relativeFilePath(file);
-  QTreeWidgetItem* row = nullptr;
-  for (QTreeWidgetItem* item : results_->findItems(shown, Qt::MatchFixedString | Qt::MatchCaseSensitive)) {
-    if (item->data(FileColumn, kPathRole).toString() == file) row = item;
-  }
-  if (!row) {
-    row = new ResultItem;
-    row->setText(FileColumn, shown);
-    row->setData(FileColumn, kPathRole, file);
-    row->setData(MatchesColumn, Qt::DisplayRole, 0);
-    results_->addTopLevelItem(row);
-  }
-  row->setData(MatchesColumn, Qt::DisplayRole, row->data(MatchesColumn, Qt::DisplayRole).toInt() + matches);
+  // A search reports each file once, with all its matches.
+  auto* row = new ResultItem;
+  row->setText(FileColumn, shown);
+  row->setData(FileColumn, kPathRole, file);
+  row->setData(MatchesColumn, Qt::DisplayRole, matches);
+  results_->addTopLevelItem(row);
   ShowTotals();
 }
 

@@ -13,8 +13,6 @@ void AddRows(QStandardItem& parent, const std::vector<HelpItem>& items) {
   for (const HelpItem& item : items) {
     auto* row = new QStandardItem(FromUtf8(item.caption));
     row->setEditable(false);
-    row->setData(item.kind, kItemKindRole);
-    row->setData(FromUtf8(item.address), kItemAddressRole);
     if (!item.address.empty()) row->setToolTip(FromUtf8(item.address));
     AddRows(*row, item.children);
     parent.appendRow(row);

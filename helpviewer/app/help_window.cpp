@@ -50,7 +50,7 @@ HelpWindow::HelpWindow(HelpPaths paths, std::unique_ptr<HelpPageView> view, Dial
                                Qt::WidgetWithChildrenShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   setStatusBar(status_);
-  problems_ = content_.LoadContent();
+  std::vector<std::string> problems = content_.LoadContent();
   dock_ = new NavigationDock(content_, history_, settings_.MaxListLength, this);
   addDockWidget(Qt::LeftDockWidgetArea, dock_);
   ConnectTabs();
@@ -65,9 +65,7 @@ HelpWindow::HelpWindow(HelpPaths paths, std::unique_ptr<HelpPageView> view, Dial
   addToolBarBreak();
   addToolBar(address_);
   addToolBar(customLinks_);
-  ReadSettings();
-  // The panel stays as the settings left it.
-  dock_->Tabs().setCurrentWidget(&dock_->Content());
+  ReadSettings(problems);
 
   connect(view_.get(), &HelpPageView::LoadStarted, this, [this] {
     status_->ShowProgress(0, 100);
@@ -75,7 +73,7 @@ HelpWindow::HelpWindow(HelpPaths paths, std::unique_ptr<HelpPageView> view, Dial
   });
   connect(view_.get(), &HelpPageView::LoadProgress, this, [this](int percent) { status_->ShowProgress(percent, 100); });
   connect(view_.get(), &HelpPageView::LoadFinished, this, &HelpWindow::PageLoaded);
-  for (const std::string& problem : problems_) status_->ShowNotice(FromUtf8(problem));
+  for (const std::string& problem : problems) status_->ShowNotice(FromUtf8(problem));
 }
 
 HelpWindow::~HelpWindow() {
@@ -96,19 +94,6 @@ void HelpWindow::ShowAddress(const std::string& address) {
   view_->Navigate(HelpUrl(ResolveHelpAddress(content_.Paths().HelpRoot(), address)));
 }
 
-namespace {
-
-// Generated pages go to a folder only the user may enter.
-void PrepareRuntimeFolder(const std::string& folder) {
-  namespace fs = std::filesystem;
-  if (folder.empty()) throw FileError("the runtime folder", "create", "no private runtime folder");
-  std::error_code ec;
-  if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
-  if (ec) throw FileError(folder, "create", ec.message());
-}
-
-}  // namespace
-
 void HelpWindow::IndexSearch(const std::string& query) {
   // The command line's search is the "Index" tab's, with its options.
   const IndexSearchOptions options = dock_->Index().Options();
@@ -116,7 +101,6 @@ void HelpWindow::IndexSearch(const std::string& query) {
   dock_->Index().RefillHistory();
   try {
     const auto addresses = SearchIndexLines(content_.Index.Lines(), query, options);
-    if (addresses.size() != 1) PrepareRuntimeFolder(content_.Paths().RuntimeFolder());
     view_->Navigate(HelpUrl(content_.ShowSearchResults(query, addresses, settings_.WebSearch)));
   } catch (const FileError& error) {
     status_->ShowNotice(FromUtf8(error.what()));
@@ -217,12 +201,12 @@ void HelpWindow::PageLoaded() {
   emit PageShown();
 }
 
-void HelpWindow::ReadSettings() {
+void HelpWindow::ReadSettings(std::vector<std::string>& problems) {
   IniFile ini;
   try {
     ini.LoadFromFile(content_.Paths().ConfigFile(helpfile::Settings));
   } catch (const FileError& error) {
-    problems_.push_back(error.what());
+    problems.push_back(error.what());
   }
   settings_.Read(ini);
   dock_->Fulltext().ApplySettings(settings_);

@@ -72,8 +72,6 @@ public:
   HelpSettings& Settings() { return settings_; }
   DialogService& Dialogs() { return *dialogs_; }
   PagePrinter& Printing() { return *printer_; }
-  // The content files that could not be read at start.
-  const std::vector<std::string>& Problems() const { return problems_; }
 
   // Writes "help.cfg" and the content files (also done at close).
   void SaveState();
@@ -89,7 +87,8 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
-  void ReadSettings();
+  // A settings file that cannot be read adds to problems.
+  void ReadSettings(std::vector<std::string>& problems);
   // "Images": icon size and captions under the images, on every toolbar.
   void ApplyToolbarLook();
   void WriteSettings();
@@ -103,7 +102,6 @@ private:
   HelpContent content_;
   HelpSettings settings_;
   HelpHistory history_;
-  std::vector<std::string> problems_;
   std::unique_ptr<HelpPageView> view_;
   HelpStatusBar* status_;
   NavigationDock* dock_;

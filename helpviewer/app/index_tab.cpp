@@ -78,10 +78,14 @@ IndexSearchOptions IndexTab::Options() const {
 void IndexTab::Go() {
   const QString query = search_->currentText().trimmed();
   if (query.isEmpty()) return;
+  if (source_->currentIndex() == Local) {
+    // The window's index search remembers it, as it does for -s and messages.
+    emit LocalSearch(query);
+    return;
+  }
   HelpContent::Remember(content_.SearchHistory, ToUtf8(query));
   RefillHistory();
-  if (source_->currentIndex() == Web) emit WebSearch(query);
-  else emit LocalSearch(query);
+  emit WebSearch(query);
 }
 
 void IndexTab::SourceChanged() {

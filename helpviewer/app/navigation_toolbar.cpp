@@ -70,12 +70,11 @@ NavigationToolbar::NavigationToolbar(HelpWindow& window) : QToolBar("Navigation"
   settingsItem->setObjectName("Settings");
   settingsItem->setMenu(settings_);
 
-  for (QAction* item : items_) {
-    if (auto* button = item ? qobject_cast<QToolButton*>(widgetForAction(item)) : nullptr; button && item->menu())
+  // A button with a menu opens it at once.
+  for (QAction* item : actions()) {
+    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(item)); button && item->menu())
       button->setPopupMode(QToolButton::InstantPopup);
   }
-  if (auto* button = qobject_cast<QToolButton*>(widgetForAction(settingsItem)))
-    button->setPopupMode(QToolButton::InstantPopup);
   UpdateState(false);
 }
 
@@ -92,7 +91,7 @@ QAction* NavigationToolbar::Item(int button) const {
 
 void NavigationToolbar::ShowButtons(const HelpSettings& settings) {
   for (int button = 0; button < helpbutton::Count; ++button)
-    if (items_[button]) items_[button]->setVisible(settings.ButtonShown(button));
+    items_[button]->setVisible(settings.ButtonShown(button));
 }
 
 void NavigationToolbar::UpdateState(bool loading) {

@@ -27,15 +27,9 @@ SettingsMenu::SettingsMenu(HelpWindow& window) : QMenu("Settings", &window), win
   addAction("Set default page", this, &SettingsMenu::SetDefaultPage);
   addSeparator();
   QAction* panel = Toggle("Navigation panel");
-  connect(panel, &QAction::toggled, this, [this](bool on) {
-    window_.Navigation().setVisible(on);
-    window_.Settings().NavigationPanel = on;
-  });
+  connect(panel, &QAction::toggled, &window_.Navigation(), &QWidget::setVisible);
   QAction* address = Toggle("Address bar");
-  connect(address, &QAction::toggled, this, [this](bool on) {
-    window_.AddressBar().setVisible(on);
-    window_.Settings().AddressBar = on;
-  });
+  connect(address, &QAction::toggled, &window_.AddressBar(), &QWidget::setVisible);
   QAction* links = Toggle("Custom links");
   connect(links, &QAction::toggled, &window_.CustomLinks(), &CustomLinksToolbar::SetWanted);
   addSeparator();

@@ -6,16 +6,6 @@ namespace stylewick {
 
 namespace {
 
-bool FindIn(const std::vector<HelpItem>& items, const std::string& address, HelpItemPath& path) {
-  for (size_t i = 0; i < items.size(); ++i) {
-    path.push_back(i);
-    if (items[i].kind == helpitemkind::Topic && items[i].address == address) return true;
-    if (FindIn(items[i].children, address, path)) return true;
-    path.pop_back();
-  }
-  return false;
-}
-
 // The folder new items go into: the selected folder, else the top level.
 HelpItemPath FolderFor(std::vector<HelpItem>& tree, const HelpItemPath& selected) {
   const HelpItem* item = ItemAt(tree, selected);
@@ -32,9 +22,8 @@ HelpItemPath Append(std::vector<HelpItem>& tree, HelpItemPath folder, HelpItem i
 }  // namespace
 
 std::optional<HelpItemPath> FindBookmark(const std::vector<HelpItem>& tree, const std::string& address) {
-  HelpItemPath path;
-  if (FindIn(tree, address, path)) return path;
-  return std::nullopt;
+  return FindFirst(tree,
+                   [&](const HelpItem& item) { return item.kind == helpitemkind::Topic && item.address == address; });
 }
 
 HelpItemPath SetBookmark(std::vector<HelpItem>& tree, const HelpItemPath& selected, const std::string& location,

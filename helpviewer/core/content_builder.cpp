@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "helpviewer/core/help_page_file.h"
 #include "helpviewer/core/help_paths.h"
 #include "helpviewer/core/help_tree_file.h"
 #include "helpviewer/core/line_file.h"
@@ -45,8 +46,9 @@ bool IsLevelSection(const HelpItem& item) {
 HelpItem LevelSection(const std::string& helpRoot, const std::string& indexAddress) {
   const fs::path indexFile = fs::path(helpRoot) / indexAddress;
   const std::string folder = fs::path(indexAddress).parent_path().generic_string();
-  HelpItem section{PageTitle(indexFile.string()), indexAddress, helpitemkind::Section, {}};
-  std::unique_ptr<DomDocument> page = DomDocument::Parse(ReadFileBytes(indexFile.string()));
+  const std::string html = ReadFileBytes(indexFile.string());
+  HelpItem section{FindPageTitle(html).value_or(indexFile.stem().string()), indexAddress, helpitemkind::Section, {}};
+  std::unique_ptr<DomDocument> page = DomDocument::Parse(html);
   if (!page) return section;
   for (const DomNode* link : page->ElementsByTag("a")) {
     const std::string& href = link->Attribute("href");
@@ -77,8 +79,7 @@ std::vector<std::string> HelpPages(const std::string& helpRoot) {
   std::vector<std::string> pages;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(helpRoot, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string extension = ToLower(it->path().extension().string());
-    if ((extension == ".htm" || extension == ".html") && it->is_regular_file(ec)) pages.push_back(it->path().string());
+    if (IsHelpPageFile(*it)) pages.push_back(it->path().string());
   }
   std::sort(pages.begin(), pages.end());
   return pages;
@@ -89,7 +90,7 @@ ContentBuildResult RebuildHelpContent(const std::string& root) {
   const std::string helpRoot = fs::absolute(root).lexically_normal().string();
   const std::string contentFile = (fs::path(helpRoot) / helpfile::Content).string();
   std::vector<HelpItem> tree;
-  if (FileExists(contentFile)) tree = ReadHelpTree(JoinLineText(ReadLineFile(contentFile)), contentFile);
+  if (FileExists(contentFile)) tree = ReadHelpTree(ReadLineFile(contentFile), contentFile);
   tree = RebuildContentTree(helpRoot, tree);
   KeywordIndex index;
   BuildKeywordIndex(index, helpRoot, HelpPages(helpRoot));

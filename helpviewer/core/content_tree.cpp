@@ -1,33 +1,12 @@
 #include "helpviewer/core/content_tree.h"
 
 #include <filesystem>
-#include <functional>
 #include <set>
 
 #include "helpviewer/core/help_address.h"
 #include "services/text_util.h"
 
 namespace stylewick {
-
-namespace {
-
-// Calls visit on every item depth first until it returns true; the path of that item.
-std::optional<HelpItemPath> FindFirst(const std::vector<HelpItem>& items,
-                                      const std::function<bool(const HelpItem&)>& visit) {
-  HelpItemPath path;
-  std::function<bool(const std::vector<HelpItem>&)> walk = [&](const std::vector<HelpItem>& list) {
-    for (size_t i = 0; i < list.size(); ++i) {
-      path.push_back(i);
-      if (visit(list[i]) || walk(list[i].children)) return true;
-      path.pop_back();
-    }
-    return false;
-  };
-  if (walk(items)) return path;
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<HelpItemPath> TopicForLocation(const std::vector<HelpItem>& tree, const std::string& helpRoot,
                                              std::string_view location) {

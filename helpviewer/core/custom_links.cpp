@@ -14,10 +14,4 @@ std::vector<CustomLink> ParseCustomLinks(const std::vector<std::string>& lines) 
   return links;
 }
 
-std::vector<std::string> CustomLinkLines(const std::vector<CustomLink>& links) {
-  std::vector<std::string> lines;
-  for (const CustomLink& link : links) lines.push_back(link.caption + "=" + link.address);
-  return lines;
-}
-
 }  // namespace stylewick

@@ -15,6 +15,5 @@ struct CustomLink {
 
 // Lines without "=" are skipped; the caption ends at the first "=".
 std::vector<CustomLink> ParseCustomLinks(const std::vector<std::string>& lines);
-std::vector<std::string> CustomLinkLines(const std::vector<CustomLink>& links);
 
 }  // namespace stylewick

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "helpviewer/core/help_page_file.h"
 #include "services/file_io.h"
 #include "services/html/html_dom.h"
 #include "services/text_util.h"
@@ -97,8 +98,7 @@ std::vector<FulltextFileHits> SearchFolders(const std::vector<std::string>& fold
     std::vector<std::string> files;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      std::string extension = ToLower(it->path().extension().string());
-      if ((extension == ".htm" || extension == ".html") && it->is_regular_file(ec)) files.push_back(it->path().string());
+      if (IsHelpPageFile(*it)) files.push_back(it->path().string());
     }
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) {

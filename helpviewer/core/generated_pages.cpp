@@ -4,6 +4,7 @@
 #include "helpviewer/core/keyword_entities.h"
 #include "helpviewer/core/page_title.h"
 #include "services/html/html_dom.h"
+#include "services/text_util.h"
 #include "services/url.h"
 
 namespace stylewick {
@@ -16,14 +17,8 @@ constexpr const char* kTh =
 
 std::string Rule(const std::string& selector, const std::string& declarations) {
   std::string out = selector + "\n{\n";
-  size_t from = 0;
-  while (from < declarations.size()) {
-    size_t end = declarations.find(';', from);
-    if (end == std::string::npos) end = declarations.size();
-    std::string declaration = declarations.substr(from, end - from);
-    size_t start = declaration.find_first_not_of(' ');
-    if (start != std::string::npos) out += declaration.substr(start) + ";\n";
-    from = end + 1;
+  for (const std::string& part : Split(declarations, ';')) {
+    if (const std::string_view declaration = TrimView(part); !declaration.empty()) out += std::string(declaration) + ";\n";
   }
   return out + "}\n";
 }
@@ -56,8 +51,7 @@ void AppendList(std::string& page, int& lines, const HelpItem& item, int level, 
   ++lines;
 }
 
-}  // namespace
-
+// The style element every generated page carries.
 std::string GeneratedPageStyle() {
   std::string style = "<style type=\"text/css\">\n";
   style += Rule("h2", "color: #000099; font-family: Tahoma; font-size: 22px;");
@@ -91,11 +85,11 @@ std::string GeneratedPageStyle() {
   return style + "</style>\n";
 }
 
+}  // namespace
+
 std::string PageLink(std::string_view resolvedAddress) {
   // The anchor is not part of the path: it must not be escaped with it.
-  const size_t hash = resolvedAddress.find('#');
-  std::string_view anchor = hash == std::string_view::npos ? std::string_view() : resolvedAddress.substr(hash);
-  return EscapeHtmlAttribute(PathToFileUrl(resolvedAddress.substr(0, hash)) + std::string(anchor));
+  return EscapeHtmlAttribute(PathToFileUrl(WithoutAnchor(resolvedAddress)) + std::string(AnchorOf(resolvedAddress)));
 }
 
 std::string DirectoryPage(const HelpItem& item, int level, const std::string& helpRoot, int maxListLength) {
@@ -121,7 +115,7 @@ std::string SearchResultsPage(std::string_view query, const std::vector<SearchHi
     page += "<UL>\n";
     for (const SearchHit& hit : hits) {
       page += "<li><a href=\"" + PageLink(hit.address) + "\"><b>" + EscapeHtmlText(hit.title) + "</b> [File " +
-              EscapeHtmlText(UrlFileName(hit.address.substr(0, hit.address.find('#')))) + "]</a></li>\n";
+              EscapeHtmlText(UrlFileName(WithoutAnchor(hit.address))) + "]</a></li>\n";
     }
     page += "</UL><hr>\n";
   }

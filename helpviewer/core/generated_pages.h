@@ -12,9 +12,6 @@
 
 namespace stylewick {
 
-// The style element every generated page carries.
-std::string GeneratedPageStyle();
-
 // The directory page of item at tree level (0 at the top): its children,
 // headers and sections nested while the page has fewer than maxListLength
 // lines (0 or less: no limit).

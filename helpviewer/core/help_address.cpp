@@ -13,9 +13,14 @@ namespace {
 
 bool IsFileAddress(std::string_view address) { return StartsWithNoCase(address, "file:"); }
 
+}  // namespace
+
 std::string_view WithoutAnchor(std::string_view address) { return address.substr(0, address.find('#')); }
 
-}  // namespace
+std::string_view AnchorOf(std::string_view address) {
+  const size_t hash = address.find('#');
+  return hash == std::string_view::npos ? std::string_view() : address.substr(hash);
+}
 
 bool IsWebAddress(std::string_view address) {
   for (std::string_view prefix : {"http:", "https:", "ftp:", "www."})
@@ -29,11 +34,9 @@ bool IsUnexpandedAddress(std::string_view address) {
 
 std::string ResolveHelpAddress(const std::string& helpRoot, std::string_view address) {
   if (IsUnexpandedAddress(address)) return std::string(address);
-  const size_t hash = address.find('#');
-  std::string anchor(hash == std::string_view::npos ? std::string_view() : address.substr(hash));
   fs::path path(std::string(WithoutAnchor(address)));
   if (path.is_relative()) path = fs::path(helpRoot) / path;
-  return path.lexically_normal().string() + anchor;
+  return path.lexically_normal().string() + std::string(AnchorOf(address));
 }
 
 std::string RelativeHelpAddress(const std::string& helpRoot, std::string_view fullPath) {

@@ -20,6 +20,11 @@ std::string ResolveHelpAddress(const std::string& helpRoot, std::string_view add
 // anything else unchanged.
 std::string RelativeHelpAddress(const std::string& helpRoot, std::string_view fullPath);
 
+// The address without its "#anchor", and the anchor with its "#" (empty
+// without one).
+std::string_view WithoutAnchor(std::string_view address);
+std::string_view AnchorOf(std::string_view address);
+
 struct AnchorSplit {
   std::string path;        // resolved, without the anchor (a file path for file: addresses)
   std::string withAnchor;  // resolved, anchor kept

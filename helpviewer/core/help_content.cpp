@@ -15,6 +15,18 @@ namespace stylewick {
 
 namespace {
 
+// Generated pages go to a folder only the user may enter; made again if it
+// went away while the viewer ran.
+std::string GeneratedPagePath(const HelpPaths& paths, std::string_view name) {
+  namespace fs = std::filesystem;
+  const std::string& folder = paths.RuntimeFolder();
+  if (folder.empty()) throw FileError("the runtime folder", "create", "no private runtime folder");
+  std::error_code ec;
+  if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
+  if (ec) throw FileError(folder, "create", ec.message());
+  return paths.GeneratedPage(name);
+}
+
 std::vector<std::string> FirstOf(const std::vector<std::string>& list, size_t count) {
   return std::vector<std::string>(list.begin(), list.begin() + std::ptrdiff_t(std::min(count, list.size())));
 }
@@ -23,17 +35,19 @@ std::vector<std::string> FirstOf(const std::vector<std::string>& list, size_t co
 
 HelpContent::HelpContent(HelpPaths paths) : paths_(std::move(paths)) {}
 
-bool HelpContent::ReadFile(std::string_view name, std::string& text, std::vector<std::string>& problems) {
-  const std::string path = paths_.ReadableContentFile(name);
-  if (path.empty() || !FileExists(path)) return false;
+std::optional<HelpContent::ContentLines> HelpContent::ReadFile(std::string_view name,
+                                                                std::vector<std::string>& problems) {
+  ContentLines read{paths_.ReadableContentFile(name), {}};
+  if (read.path.empty() || !FileExists(read.path)) return std::nullopt;
   try {
-    text = JoinLineText(ReadLineFile(path));
-    read_.emplace_back(name, text);
-    return true;
+    read.lines = ReadLineFile(read.path);
+    // Kept as it would be written, so that an unchanged file is not written again.
+    read_.emplace_back(name, JoinLineText(read.lines));
+    return read;
   } catch (const ContentFileError& error) {
     problems.push_back(error.what());
     unreadable_.emplace(name);
-    return false;
+    return std::nullopt;
   }
 }
 
@@ -43,16 +57,16 @@ std::vector<std::string> HelpContent::LoadContent() {
   unreadable_.clear();
   std::error_code ec;
   if (!paths_.UserContentFolder().empty()) std::filesystem::create_directories(paths_.UserContentFolder(), ec);
-  std::string text;
   std::vector<std::string> keywords, lines;
-  if (ReadFile(helpfile::Keywords, text, problems)) keywords = SplitLineText(text);
-  if (ReadFile(helpfile::Index, text, problems)) lines = SplitLineText(text);
+  if (auto read = ReadFile(helpfile::Keywords, problems)) keywords = std::move(read->lines);
+  if (auto read = ReadFile(helpfile::Index, problems)) lines = std::move(read->lines);
   Index.Assign(std::move(keywords), std::move(lines));
   for (auto [name, tree] : {std::pair{helpfile::Content, &Content}, std::pair{helpfile::Bookmarks, &Bookmarks}}) {
     tree->clear();
-    if (!ReadFile(name, text, problems)) continue;
+    const auto read = ReadFile(name, problems);
+    if (!read) continue;
     try {
-      *tree = ReadHelpTree(text, paths_.ReadableContentFile(name));
+      *tree = ReadHelpTree(read->lines, read->path);
     } catch (const ContentFileError& error) {
       problems.push_back(error.what());
       unreadable_.emplace(name);
@@ -60,8 +74,8 @@ std::vector<std::string> HelpContent::LoadContent() {
   }
   SearchHistory.clear();
   AddressHistory.clear();
-  if (ReadFile(helpfile::SearchHistory, text, problems)) SearchHistory = SplitLineText(text);
-  if (ReadFile(helpfile::AddressHistory, text, problems)) AddressHistory = SplitLineText(text);
+  if (auto read = ReadFile(helpfile::SearchHistory, problems)) SearchHistory = std::move(read->lines);
+  if (auto read = ReadFile(helpfile::AddressHistory, problems)) AddressHistory = std::move(read->lines);
   return problems;
 }
 
@@ -100,7 +114,7 @@ std::vector<std::string> HelpContent::IndexPages(const std::vector<std::string>&
 }
 
 std::string HelpContent::WriteDirectoryPage(const HelpItem& item, int level, int maxListLength) const {
-  const std::string path = paths_.GeneratedPage(helpfile::DirectoryPage);
+  const std::string path = GeneratedPagePath(paths_, helpfile::DirectoryPage);
   WriteFileAtomically(path, DirectoryPage(item, level, paths_.HelpRoot(), maxListLength));
   return path;
 }
@@ -108,7 +122,7 @@ std::string HelpContent::WriteDirectoryPage(const HelpItem& item, int level, int
 std::string HelpContent::ShowSearchResults(std::string_view query, const std::vector<std::string>& addresses,
                                            const std::string& webSearchPattern) const {
   if (addresses.size() == 1) return ResolveHelpAddress(paths_.HelpRoot(), addresses[0]);
-  const std::string path = paths_.GeneratedPage(helpfile::ResultsPage);
+  const std::string path = GeneratedPagePath(paths_, helpfile::ResultsPage);
   WriteFileAtomically(path, SearchResultsPage(query, SearchHitsOf(addresses, paths_.HelpRoot()),
                                               WebSearchAddress(webSearchPattern, query)));
   return path;

@@ -6,6 +6,7 @@
 // updated installed copy still shows until the user changes the file. A file
 // that cannot be read is told and never written over.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -53,8 +54,12 @@ public:
   std::vector<std::string> AddressHistory;  // newest first
 
 private:
-  // Reads name into text when it exists; false (and a message) when it cannot be read.
-  bool ReadFile(std::string_view name, std::string& text, std::vector<std::string>& problems);
+  struct ContentLines {
+    std::string path;  // the user's copy or the shipped one
+    std::vector<std::string> lines;
+  };
+  // The lines of name when it exists; nothing (and a message) when it cannot be read.
+  std::optional<ContentLines> ReadFile(std::string_view name, std::vector<std::string>& problems);
   void WriteIfChanged(std::string_view name, const std::string& text, std::vector<std::string>& problems);
 
   HelpPaths paths_;

@@ -24,4 +24,19 @@ std::vector<HelpItem>* SiblingsOf(std::vector<HelpItem>& items, const HelpItemPa
   return parent ? &parent->children : nullptr;
 }
 
+std::optional<HelpItemPath> FindFirst(const std::vector<HelpItem>& items,
+                                      const std::function<bool(const HelpItem&)>& visit) {
+  HelpItemPath path;
+  std::function<bool(const std::vector<HelpItem>&)> walk = [&](const std::vector<HelpItem>& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      path.push_back(i);
+      if (visit(list[i]) || walk(list[i].children)) return true;
+      path.pop_back();
+    }
+    return false;
+  };
+  if (walk(items)) return path;
+  return std::nullopt;
+}
+
 }  // namespace stylewick

@@ -3,6 +3,8 @@
 // and the index paths by which the windows point at items.
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,5 +31,8 @@ HelpItem* ItemAt(std::vector<HelpItem>& items, const HelpItemPath& path);
 const HelpItem* ItemAt(const std::vector<HelpItem>& items, const HelpItemPath& path);
 // The list that holds the item at path (the top level for a one-step path).
 std::vector<HelpItem>* SiblingsOf(std::vector<HelpItem>& items, const HelpItemPath& path);
+// Calls visit on every item depth first until it returns true; the path of that item.
+std::optional<HelpItemPath> FindFirst(const std::vector<HelpItem>& items,
+                                      const std::function<bool(const HelpItem&)>& visit);
 
 }  // namespace stylewick

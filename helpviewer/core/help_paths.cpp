@@ -44,11 +44,7 @@ std::string HelpPaths::UserContentFolder() const { return Join(configFolder_, kH
 std::string HelpPaths::ContentFile(std::string_view name) const { return Join(UserContentFolder(), name); }
 
 std::string HelpPaths::ReadableContentFile(std::string_view name) const {
-  std::string own = ContentFile(name);
-  std::error_code ec;
-  if (!own.empty() && fs::exists(fs::symlink_status(own, ec))) return own;
-  std::string shipped = Join(HelpRoot(), name);
-  return !shipped.empty() && fs::is_regular_file(shipped, ec) ? shipped : own;
+  return OwnElseShippedFile(ContentFile(name), Join(HelpRoot(), name));
 }
 
 std::string HelpPaths::ConfigFile(std::string_view name) const { return Join(configFolder_, name); }

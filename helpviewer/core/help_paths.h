@@ -50,7 +50,6 @@ public:
   std::string GeneratedPage(std::string_view name) const;
 
   const std::string& ConfigFolder() const { return configFolder_; }
-  const std::string& DataFolder() const { return dataFolder_; }
   const std::string& RuntimeFolder() const { return runtimeFolder_; }
 
 private:

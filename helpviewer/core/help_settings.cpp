@@ -96,8 +96,6 @@ bool HelpSettings::ButtonShown(int button) const {
   return button < 0 || size_t(button) >= Buttons.size() || Buttons[size_t(button)] != '0';
 }
 
-int HelpSettings::FontScalePercent() const { return FontSize == 0 ? 87 : FontSize == 2 ? 114 : 100; }
-
 std::string WebSearchAddress(std::string_view pattern, std::string_view query) {
   return ReplaceAll(pattern, "%s", PercentEncode("\"" + Trim(query) + "\""));
 }

@@ -40,8 +40,6 @@ struct HelpSettings {
 
   // Whether the toolbar item is shown: "0" at its place hides it, a missing place leaves it shown.
   bool ButtonShown(int button) const;
-  // The menu and toolbar font scale in percent: 87, 100 or 114.
-  int FontScalePercent() const;
 };
 
 // The web search address for query: "%s" in pattern replaced by the query in

@@ -70,7 +70,10 @@ std::string WriteHelpTree(const std::vector<HelpItem>& items) {
 }
 
 std::vector<HelpItem> ReadHelpTree(std::string_view text, const std::string& file) {
-  const std::vector<std::string> lines = SplitLineText(text);
+  return ReadHelpTree(SplitLineText(text), file);
+}
+
+std::vector<HelpItem> ReadHelpTree(const std::vector<std::string>& lines, const std::string& file) {
   if (lines.empty() || lines[0] != kHelpTreeHeader)
     throw ContentFileError(file, 1, "the first line is not \"" + std::string(kHelpTreeHeader) + "\"");
   std::vector<HelpItem> top;

@@ -24,5 +24,7 @@ std::string WriteHelpTree(const std::vector<HelpItem>& items);
 // Throws ContentFileError (file, line, reason) for anything that is not a
 // tree file; file only names the file in that message.
 std::vector<HelpItem> ReadHelpTree(std::string_view text, const std::string& file);
+// The same from the file's lines (SplitLineText of its text).
+std::vector<HelpItem> ReadHelpTree(const std::vector<std::string>& lines, const std::string& file);
 
 }  // namespace stylewick

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "helpviewer/core/help_address.h"
+#include "helpviewer/core/help_page_file.h"
 #include "helpviewer/core/keyword_entities.h"
 #include "helpviewer/core/page_title.h"
 #include "services/file_io.h"
@@ -104,7 +105,7 @@ bool BuildKeywordIndex(KeywordIndex& index, const std::string& helpRoot, const s
   for (const std::string& page : pages) {
     std::string text;
     try {
-      text = ReadFileBytes(page, 16 * 1024 * 1024);
+      text = ReadFileBytes(page, kLargestIndexedPage);
     } catch (const FileError&) {
       continue;  // a missing page is skipped
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "helpviewer/core/help_page_file.h"
 #include "services/file_io.h"
 #include "services/text_util.h"
 
@@ -21,7 +22,7 @@ std::optional<std::string> FindPageTitle(std::string_view html) {
 
 std::string PageTitle(const std::string& pageFile) {
   try {
-    if (auto title = FindPageTitle(ReadFileBytes(pageFile, 16 * 1024 * 1024))) return *title;
+    if (auto title = FindPageTitle(ReadFileBytes(pageFile, kLargestIndexedPage))) return *title;
   } catch (const FileError&) {
   }
   return std::filesystem::path(pageFile).stem().string();

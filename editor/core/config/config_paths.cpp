@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "services/data_folder.h"
+#include "services/user_folders.h"
 
 namespace stylewick {
 
@@ -26,11 +27,7 @@ std::string ConfigPaths::ConfigFile(std::string_view name) const {
 }
 
 std::string ConfigPaths::ReadableFile(std::string_view name) const {
-  std::string own = ConfigFile(name);
-  std::error_code ec;
-  if ((!own.empty() && fs::exists(fs::symlink_status(own, ec))) || dataFolder_.empty()) return own;
-  std::string shipped = Join(ShippedFolder(), name);
-  return fs::is_regular_file(shipped, ec) ? shipped : own;
+  return OwnElseShippedFile(ConfigFile(name), dataFolder_.empty() ? std::string() : Join(ShippedFolder(), name));
 }
 
 std::string ConfigPaths::ShippedFolder() const { return ShippedDataFolder(dataFolder_); }

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "services/user_folders.h"
-
 namespace stylewick {
 
 // Names of the files kept in the config folder.
@@ -29,8 +27,6 @@ public:
   // The config folder from the environment and the data folder found from
   // the folder of the running program (FindDataFolder).
   static ConfigPaths ForExecutable(const std::string& executableFolder);
-  // services' UserConfigFolder, shared with the help viewer.
-  static std::string UserConfigFolder() { return stylewick::UserConfigFolder(); }
 
   const std::string& ConfigFolder() const { return configFolder_; }
   const std::string& DataFolder() const { return dataFolder_; }

@@ -7,6 +7,7 @@
 
 #include "config_test_fixture.h"
 #include "services/tests/scoped_environment.h"
+#include "services/user_folders.h"
 
 namespace stylewick {
 namespace {
@@ -28,7 +29,7 @@ TEST(ConfigPaths, TheUserConfigFolderFollowsTheEnvironment) {
     ScopedEnvironment own("STYLEWICK_CONFIG_DIR", c.own);
     ScopedEnvironment xdg("XDG_CONFIG_HOME", c.xdg);
     ScopedEnvironment home("HOME", c.home);
-    EXPECT_EQ(ConfigPaths::UserConfigFolder(), c.folder);
+    EXPECT_EQ(UserConfigFolder(), c.folder);
   }
 }
 
