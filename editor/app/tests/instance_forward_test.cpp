@@ -29,6 +29,7 @@ TEST_F(InstanceForwardTest, ASecondStartOpensItsStylesheetHereAndEnds) {
   WriteBytes(Path("elsewhere/x.css"), "x { color: red }\n");
   WriteBytes(Path("elsewhere/page.html"), "<p>page</p>\n");
   const int before = window->Documents().Count();
+  window->showMinimized();
 
   QProcess second;
   second.setWorkingDirectory(FromUtf8(Path("elsewhere")));
@@ -45,6 +46,7 @@ TEST_F(InstanceForwardTest, ASecondStartOpensItsStylesheetHereAndEnds) {
   QTest::qWait(50);  // delivered from the event loop
   Settle();
 
+  EXPECT_FALSE(window->isMinimized());  // it came forward
   EXPECT_EQ(window->Files().CurrentDocument().FileName, Path("elsewhere/x.css"));
   EXPECT_EQ(Editor().text().toStdString(), "x { color: red }\n");
   EXPECT_TRUE(TabCaptions().contains("x.css")) << TabCaptions().join(',').toStdString();
