@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "desktop/single_instance.h"
 #include "desktop/utf8_text.h"
@@ -36,17 +37,14 @@ int main(int argc, char** argv) {
   const stylewick::SingleInstance::Start start = instance.Run(arguments);
   using Outcome = stylewick::SingleInstance::Outcome;
   switch (start.outcome) {
-    case Outcome::Forwarded: PrintLine("Forwarded"); return 0;
-    case Outcome::TimedOut:
-      PrintLine("TimedOut");
-      std::fprintf(stderr, "%s\n", qPrintable(start.message));
-      return 2;
-    case Outcome::Alone:
-      PrintLine("Alone");
-      std::fprintf(stderr, "%s\n", qPrintable(start.message));
-      return 0;
+    case Outcome::Forwarded: PrintLine("Forwarded"); break;
+    case Outcome::TimedOut: PrintLine("TimedOut"); break;
+    case Outcome::Alone: PrintLine("Alone"); break;
     case Outcome::Primary: PrintLine("Primary"); break;
   }
+  // As the programs' main does: the message to stderr, the early status.
+  if (const std::optional<int> status = stylewick::EarlyExit(start)) return *status;
+  if (start.outcome == Outcome::Alone) return 0;  // nothing to serve
   instance.SetForwardHandler([](const stylewick::InstanceMessage& message) {
     PrintLine("Forward");
     PrintLine("folder: " + message.folder);

@@ -7,7 +7,9 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 #include "desktop/tests/local_channel_fixture.h"
 
@@ -92,6 +94,31 @@ TEST_F(TwoProcesses, HeldLockEndsSecondAfterTheWaitWithAnError) {
   EXPECT_NE(second->exitCode(), 0);
   const QString error = QString::fromUtf8(second->readAllStandardError());
   EXPECT_TRUE(error.contains(kName) && error.contains("busy")) << error.toStdString();
+}
+
+TEST_F(TwoProcesses, UnusableFolderOrSocketPlaceRunsAloneWithOneLine) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"folder open to others", [this] { ::chmod(Folder().c_str(), 0777); },
+       "other users may enter it"},
+      {"a folder where the socket goes", [this] { ASSERT_TRUE(QDir().mkpath(SocketPath(kName))); }, "Running alone"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(PrepareLocalChannelFolder().error, "");
+    c.spoil();
+    auto alone = Start({"x.css"});
+    EXPECT_EQ(Finish(*alone), QStringList{"Alone"});
+    EXPECT_EQ(alone->exitCode(), 0);
+    const QStringList error = QString::fromUtf8(alone->readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(error.size(), 1) << error.join('|').toStdString();
+    EXPECT_TRUE(error[0].contains(c.said)) << error[0].toStdString();
+    QDir(FromUtf8(Folder())).removeRecursively();
+  }
 }
 
 TEST_F(TwoProcesses, SocketOfKilledFirstIsTakenOver) {
