@@ -17,6 +17,8 @@ namespace stylewick {
 
 namespace {
 
+// How long a later start waits for the running instance's answer.
+constexpr int kAnswerTimeoutMs = 5000;
 // How often delivery looks again while a modal dialog is open.
 constexpr int kModalRetryMs = 200;
 
@@ -35,8 +37,8 @@ std::optional<QByteArray> ForwardPayload(const QStringList& arguments) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& name, int lockTimeoutMs, int answerTimeoutMs, QObject* parent)
-    : QObject(parent), name_(name), lockTimeoutMs_(lockTimeoutMs), answerTimeoutMs_(answerTimeoutMs) {}
+SingleInstance::SingleInstance(const QString& name, int lockTimeoutMs, QObject* parent)
+    : QObject(parent), name_(name), lockTimeoutMs_(lockTimeoutMs) {}
 
 SingleInstance::~SingleInstance() = default;
 
@@ -59,7 +61,7 @@ SingleInstance::Start SingleInstance::Run(const QStringList& arguments) {
 
   const std::optional<QByteArray> payload = ForwardPayload(arguments);
   if (!payload) return {Outcome::Alone, QStringLiteral("Running alone: an argument holds a NUL byte")};
-  const LocalChannelSendResult sent = LocalChannelClient(name_).Send(kInstanceMessageKind, *payload, answerTimeoutMs_);
+  const LocalChannelSendResult sent = LocalChannelClient(name_).Send(kInstanceMessageKind, *payload, kAnswerTimeoutMs);
   switch (sent.status) {
     case LocalChannelSendResult::Sent: return {Outcome::Forwarded, QString()};
     case LocalChannelSendResult::NotRunning: break;

@@ -37,8 +37,8 @@ public:
   // Answers frames of other kinds: true answers 1, false 0.
   using OtherHandler = LocalChannelServer::Handler;
 
-  explicit SingleInstance(const QString& name, int lockTimeoutMs = 5000, int answerTimeoutMs = 5000,
-                          QObject* parent = nullptr);
+  // lockTimeoutMs: how long a start waits for the lock (tests shorten it).
+  explicit SingleInstance(const QString& name, int lockTimeoutMs = 5000, QObject* parent = nullptr);
   ~SingleInstance() override;
 
   // Runs once, first thing in main. arguments start with the program path.
@@ -55,7 +55,6 @@ private:
 
   QString name_;
   int lockTimeoutMs_;
-  int answerTimeoutMs_;
   std::unique_ptr<LocalChannelServer> server_;
   ForwardHandler forward_;
   OtherHandler other_;

@@ -112,6 +112,12 @@ void HelpWindow::WebSearch(const std::string& query) {
 }
 
 bool HelpWindow::Act(const HelpRequest& request) {
+  if (!CarryOut(request)) return false;
+  if (request.kind != HelpRequestKind::Close) BringWindowForward(*this);
+  return true;
+}
+
+bool HelpWindow::CarryOut(const HelpRequest& request) {
   if (request.Refused()) {
     status_->ShowNotice(FromUtf8(request.refusal));
     return false;
@@ -124,9 +130,8 @@ bool HelpWindow::Act(const HelpRequest& request) {
     case HelpRequestKind::Close:
       // After the answer has gone back.
       QTimer::singleShot(0, this, &QWidget::close);
-      return true;
+      break;
   }
-  Raise();
   return true;
 }
 
@@ -135,10 +140,11 @@ bool HelpWindow::ActOnArguments(const std::vector<std::string>& arguments) {
 }
 
 bool HelpWindow::ActOnForward(const InstanceMessage& message) {
-  // Forward with the token the desktop gave the start that asked.
+  // Forward with the token the desktop gave the start that asked, refused
+  // requests too, so their notice is seen.
   BringWindowForward(*this, message.activationToken);
-  if (message.arguments.empty()) return ActOnArguments({});
-  return ActOnArguments({message.arguments.begin() + 1, message.arguments.end()});
+  const size_t skipped = message.arguments.empty() ? 0 : 1;  // the program path
+  return CarryOut(RequestFromArguments({message.arguments.begin() + skipped, message.arguments.end()}));
 }
 
 bool HelpWindow::ListenForRequests() {
@@ -172,8 +178,6 @@ void HelpWindow::OpenHit(const QString& file, const QString& phrase, const Fullt
   highlight_ = PendingHighlight{file, phrase, options};
   view_->Navigate(QUrl::fromLocalFile(file));
 }
-
-void HelpWindow::Raise() { BringWindowForward(*this); }
 
 void HelpWindow::PageLoaded() {
   const QUrl url = view_->Location();

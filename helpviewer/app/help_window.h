@@ -93,7 +93,8 @@ private:
   void ApplyToolbarLook();
   void WriteSettings();
   void PageLoaded();
-  void Raise();
+  // Act without coming forward.
+  bool CarryOut(const HelpRequest& request);
   void ConnectTabs();
   void OpenHit(const QString& file, const QString& phrase, const FulltextOptions& options);
 

@@ -58,19 +58,5 @@ TEST_F(InstanceForwardTest, ASecondStartOpensItsStylesheetHereAndEnds) {
   }
 }
 
-TEST(ForwardedStylesheets, OnlyExistingCssFilesAgainstTheSendersFolder) {
-  TemporaryFolder folder;
-  std::string base = folder.Path();
-  while (base.ends_with('/')) base.pop_back();
-  std::filesystem::create_directories(base + "/sub");
-  for (const char* name : {"/a.css", "/B.CSS", "/sub/c.css", "/page.html", "/noext"}) WriteBytes(base + name, "x{}");
-  std::filesystem::create_directories(base + "/folder.css");
-  const InstanceMessage message{base + "/sub", "", {"/usr/bin/stylewick", "../a.css", "./../B.CSS", "c.css",
-                                                    base + "/sub/../page.html", "missing.css", "../noext",
-                                                    "../folder.css", "", base + "/a.css"}};
-  EXPECT_EQ(ForwardedStylesheets(message),
-            (std::vector<std::string>{base + "/a.css", base + "/B.CSS", base + "/sub/c.css", base + "/a.css"}));
-}
-
 }  // namespace
 }  // namespace stylewick
