@@ -33,18 +33,24 @@ bool IsVoidHeadElement(std::string_view name) {
   return name == "base" || name == "basefont" || name == "bgsound" || name == "link" || name == "meta";
 }
 
+struct HeadEnd {
+  size_t At = std::string_view::npos;
+  bool LeftOpen = false;  // the last element runs to the end of the page
+};
+
 // Where text can go after the head's last element and still stand in the
 // head: after its end tag; before it when it runs open to the end of the page
 // (a style or title never closed), which would swallow anything after it.
-size_t AfterHeadElements(const DomNode& head) {
-  size_t at = std::string_view::npos;
+HeadEnd AfterHeadElements(const DomNode& head) {
+  HeadEnd end;
   for (const auto& child : head.Children()) {
     if (!child->IsElement() || !child->StartTag().Known()) continue;
-    if (child->EndTag().Known()) at = child->EndTag().End;
-    else if (IsVoidHeadElement(child->Name())) at = child->StartTag().End;
-    else at = child->StartTag().Begin;
+    end.LeftOpen = false;
+    if (child->EndTag().Known()) end.At = child->EndTag().End;
+    else if (IsVoidHeadElement(child->Name())) end.At = child->StartTag().End;
+    else end = {child->StartTag().Begin, true};
   }
-  return at;
+  return end;
 }
 
 // The blanks that begin pos's line.
@@ -130,17 +136,20 @@ NewStylesPlace NewStylesPlaceOf(const DomDocument& doc, std::string_view source)
 
   // The parser closes a head at other end tags too ("</body>", "</html>").
   // A body it implied begins at the token that made it, unless that is the
-  // end of the page, which may lie inside a comment or tag left open. A
+  // end of the page, which may lie inside a comment or tag left open, or the
+  // head's last element runs open: the end of the page then implied the body,
+  // reported where a tag cut short by it began, inside that element. A
   // frameset says nothing of where the head ended: it may have replaced a
   // body the parser implied earlier, and all that stood in it.
-  size_t afterHead = head ? AfterHeadElements(*head) : std::string_view::npos;
+  HeadEnd headEnd = head ? AfterHeadElements(*head) : HeadEnd{};
+  size_t afterHead = headEnd.At;
   size_t bodyStart = !body || body->Name() == "frameset" ? std::string_view::npos
                      : body->StartTag().Known()          ? body->StartTag().Begin
                      : body->SourceOffset() < source.size() ? body->SourceOffset()
                                                             : std::string_view::npos;
   if (head && StandsAt(source, head->EndTag(), "</head"))
     place.At = head->EndTag().Begin;
-  else if (bodyStart != std::string_view::npos)
+  else if (bodyStart != std::string_view::npos && !headEnd.LeftOpen)
     place.At = afterHead == std::string_view::npos ? bodyStart : std::max(bodyStart, afterHead);
   else if (afterHead != std::string_view::npos)
     place.At = afterHead;

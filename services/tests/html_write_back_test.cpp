@@ -302,6 +302,10 @@ TEST_F(WriteBack, NewRecordsNeverGoIntoWhatThePageLeftOpen) {
        "<!DOCTYPE html>\n<html lang=en>\n  <style type=\"text/css\">n{}</style>\n\n <! <D"},
       {"<head>\n  <style>a{}\n/* never closed",
        "<head>\n  <style type=\"text/css\">n{}</style>\n  <style>a{}\n/* never closed"},
+      // The title's end tag is cut short by the end of the page, which implies
+      // the body where that tag began: inside the title still.
+      {"<title>x</title media=\"a><b></b>",
+       "<style type=\"text/css\">n{}</style>\n<title>x</title media=\"a><b></b>"},
   };
   for (const Case& c : cases) ExpectNewBlockWritten(c.page, c.expected);
 }
